@@ -1,0 +1,54 @@
+#include "MPO_Space.h"
+
+#include "Factory.h"
+#include "MPO_Callobject.h"
+#include "MPO_Comm.h"
+#include "MPO_Datatype.h"
+#include "MPO_Group.h"
+#include "MPO_Op.h"
+#include "MPO_ThreadSynchronisationDummy.h"
+#include "mpo-messenger.h"
+
+namespace MPO {
+
+// Construction order at load matters only in that all of these exist before
+// main; they are destroyed in reverse order at exit.
+std::map<MPI_Request*, KIND_OF_REQUEST> MPO_Space::our_requests;
+std::map<MPO_Datatype, KIND_OF_DATATYPE> MPO_Space::our_datatypes;
+std::map<MPO_Datatype, std::string> MPO_Space::our_datatype_names;
+std::map<MPI_Errhandler, MPO_ErrhandlerRecord> MPO_Space::our_errhandlers;
+std::set<MPO_Comm> MPO_Space::our_comms;
+std::set<MPO_Group> MPO_Space::our_groups;
+std::set<MPO_Op> MPO_Space::our_ops;
+std::map<MPO_Op, std::string> MPO_Space::our_op_names;
+MessengerUsingMPI MPO_Space::our_channel;
+Factory<int, MPO_Callobject> MPO_Space::our_call_factory;
+
+MPO_ResourceGatherer<MPO_Datatype>* MPO_Space::our_datatype_traces = nullptr;
+MPO_ResourceGatherer<MPO_Op>* MPO_Space::our_op_traces = nullptr;
+MPO_ResourceGatherer<MPO_Comm>* MPO_Space::our_comm_traces = nullptr;
+MPO_ResourceGatherer<MPO_Group>* MPO_Space::our_group_traces = nullptr;
+MPO_ResourceGatherer<MPI_Errhandler>* MPO_Space::our_errhandler_traces = nullptr;
+MPO_ResourceGatherer<MPI_Request*>* MPO_Space::our_request_traces = nullptr;
+
+MPO_LogFile* MPO_Space::our_log = nullptr;
+MPO_IThreadSynchronisation* MPO_Space::our_thread_sync = nullptr;
+int MPO_Space::buffer_attached = 0;
+int MPO_Space::our_threadlevel_required = 0;
+int MPO_Space::our_threadlevel_provided = 0;
+MPI_Comm MPO_Space::our_mpi_comm_world = MPI_COMM_NULL;
+
+const char* MPO_Space::getThreadLevelName(int level) {
+    if (level == MPI_THREAD_SINGLE) return "MPI_THREAD_SINGLE";
+    if (level == MPI_THREAD_FUNNELED) return "MPI_THREAD_FUNNELED";
+    if (level == MPI_THREAD_SERIALIZED) return "MPI_THREAD_SERIALIZED";
+    if (level == MPI_THREAD_MULTIPLE) return "MPI_THREAD_MULTIPLE";
+    return "UNKNOWN Thread Level";
+}
+
+MPO_IThreadSynchronisation* MPO_Space::getSyncObject() {
+    if (!our_thread_sync) our_thread_sync = new MPO_ThreadSynchronisationDummy();
+    return our_thread_sync;
+}
+
+}  // namespace MPO

@@ -1,0 +1,33 @@
+// Family base of the derived-datatype constructors.
+#ifndef MPO_TYPECONSTRUCTORS_H
+#define MPO_TYPECONSTRUCTORS_H
+
+#include <string>
+
+#include "MPO_Callobject.h"
+#include "MPO_Comm.h"
+#include "MPO_Datatype.h"
+#include "MPO_Group.h"
+#include "MPO_Op.h"
+
+namespace MPO {
+
+class MPO_Typeconstructors : public MPO_Callobject {
+public:
+    MPO_Typeconstructors();
+    MPO_Typeconstructors(int count, MPO_Datatype oldtype, int callid);
+    ~MPO_Typeconstructors() override {}
+    int getFamilyId() const override { return FAMILY_ID_CALLOBJECT; }
+    int checkPrerequisites() override;
+    virtual int checkCount(std::string name);
+    virtual int checkDatatype();
+
+protected:
+    int count;
+    MPO_Datatype oldtype;
+    int callid;
+};
+
+}  // namespace MPO
+
+#endif

@@ -1,0 +1,40 @@
+#include "mpo_Allreduce.h"
+
+#include "mpo-envvar.h"
+#include "mpo_serial.h"
+
+namespace MPO {
+
+MPO_Allreduce::MPO_Allreduce() : MPO_Collective(MPO_Comm()), sendbuf(nullptr), recvbuf(nullptr), count(-1) {}
+
+MPO_Allreduce::MPO_Allreduce(const void* sendbuf, void* recvbuf, int count, MPO_Datatype datatype, MPO_Op op, MPO_Comm comm) : MPO_Collective(comm), sendbuf(sendbuf), recvbuf(recvbuf), count(count), datatype(datatype), op(op) {}
+
+std::ostream& MPO_Allreduce::debugout(std::ostream& os) const {
+    os << getCallname() << "(";
+    os << "*sendbuf";
+    os << ", *recvbuf";
+    os << ", count = " << count;
+    os << ", datatype = " << datatype;
+    os << ", op = " << op;
+    os << ", comm = " << comm;
+    return endEcho(os);
+}
+
+std::ostream& MPO_Allreduce::save(std::ostream& os) const {
+    MPO_Callobject::save(os);
+    serial::writeInt(os, count);
+    return os;
+}
+
+std::istream& MPO_Allreduce::restore(std::istream& is) {
+    MPO_Callobject::restore(is);
+    if (is) serial::readInt(is, count);
+    return finishRestore(is);
+}
+
+int MPO_Allreduce::callNativeMPI() {
+    checkPrerequisites();
+    return PMPI_Allreduce(sendbuf, recvbuf, count, datatype, op, comm);
+}
+
+}  // namespace MPO

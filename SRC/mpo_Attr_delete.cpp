@@ -1,0 +1,38 @@
+#include "mpo_Attr_delete.h"
+
+#include "mpo-envvar.h"
+#include "mpo_serial.h"
+
+namespace MPO {
+
+MPO_Attr_delete::MPO_Attr_delete() : keyval(-1) {}
+
+MPO_Attr_delete::MPO_Attr_delete(MPO_Comm comm, int keyval) : comm(comm), keyval(keyval) {}
+
+std::ostream& MPO_Attr_delete::debugout(std::ostream& os) const {
+    os << getCallname() << "(";
+    os << "comm = " << comm;
+    os << ", keyval = " << keyval;
+    return endEcho(os);
+}
+
+std::ostream& MPO_Attr_delete::save(std::ostream& os) const {
+    MPO_Callobject::save(os);
+    serial::writeInt(os, keyval);
+    return os;
+}
+
+std::istream& MPO_Attr_delete::restore(std::istream& is) {
+    MPO_Callobject::restore(is);
+    if (is) serial::readInt(is, keyval);
+    return finishRestore(is);
+}
+
+int MPO_Attr_delete::checkPrerequisites() { return 0; }
+
+int MPO_Attr_delete::callNativeMPI() {
+    checkPrerequisites();
+    return PMPI_Attr_delete(comm, keyval);
+}
+
+}  // namespace MPO

@@ -1,0 +1,33 @@
+#include "mpo_Barrier.h"
+
+#include "mpo-envvar.h"
+#include "mpo_serial.h"
+
+namespace MPO {
+
+MPO_Barrier::MPO_Barrier() : MPO_Collective(MPO_Comm()) {}
+
+MPO_Barrier::MPO_Barrier(MPO_Comm comm) : MPO_Collective(comm) {}
+
+std::ostream& MPO_Barrier::debugout(std::ostream& os) const {
+    os << getCallname() << "(";
+    os << "comm = " << comm;
+    return endEcho(os);
+}
+
+std::ostream& MPO_Barrier::save(std::ostream& os) const {
+    MPO_Callobject::save(os);
+    return os;
+}
+
+std::istream& MPO_Barrier::restore(std::istream& is) {
+    MPO_Callobject::restore(is);
+    return finishRestore(is);
+}
+
+int MPO_Barrier::callNativeMPI() {
+    checkPrerequisites();
+    return PMPI_Barrier(comm);
+}
+
+}  // namespace MPO

@@ -1,0 +1,40 @@
+#include "mpo_Bcast.h"
+
+#include "mpo-envvar.h"
+#include "mpo_serial.h"
+
+namespace MPO {
+
+MPO_Bcast::MPO_Bcast() : MPO_Collective(MPO_Comm()), buffer(nullptr), count(-1), root(-2) {}
+
+MPO_Bcast::MPO_Bcast(void* buffer, int count, MPO_Datatype datatype, int root, MPO_Comm comm) : MPO_Collective(comm), buffer(buffer), count(count), datatype(datatype), root(root) {}
+
+std::ostream& MPO_Bcast::debugout(std::ostream& os) const {
+    os << getCallname() << "(";
+    os << "*buffer";
+    os << ", count = " << count;
+    os << ", datatype = " << datatype;
+    os << ", root = " << root;
+    os << ", comm = " << comm;
+    return endEcho(os);
+}
+
+std::ostream& MPO_Bcast::save(std::ostream& os) const {
+    MPO_Callobject::save(os);
+    serial::writeInt(os, count);
+    serial::writeInt(os, root);
+    return os;
+}
+
+std::istream& MPO_Bcast::restore(std::istream& is) {
+    MPO_Callobject::restore(is);
+    if (is) serial::readInt(is, count) && serial::readInt(is, root);
+    return finishRestore(is);
+}
+
+int MPO_Bcast::callNativeMPI() {
+    checkPrerequisites();
+    return PMPI_Bcast(buffer, count, datatype, root, comm);
+}
+
+}  // namespace MPO

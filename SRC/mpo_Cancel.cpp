@@ -1,0 +1,33 @@
+#include "mpo_Cancel.h"
+
+#include "mpo-envvar.h"
+#include "mpo_serial.h"
+
+namespace MPO {
+
+MPO_Cancel::MPO_Cancel() : MPO_Completion(0, nullptr) {}
+
+MPO_Cancel::MPO_Cancel(MPI_Request* request) : MPO_Completion(1, request) {}
+
+std::ostream& MPO_Cancel::debugout(std::ostream& os) const {
+    os << getCallname() << "(";
+    os << "*request";
+    return endEcho(os);
+}
+
+std::ostream& MPO_Cancel::save(std::ostream& os) const {
+    MPO_Callobject::save(os);
+    return os;
+}
+
+std::istream& MPO_Cancel::restore(std::istream& is) {
+    MPO_Callobject::restore(is);
+    return finishRestore(is);
+}
+
+int MPO_Cancel::callNativeMPI() {
+    checkPrerequisites();
+    return PMPI_Cancel(requests);
+}
+
+}  // namespace MPO

@@ -1,0 +1,39 @@
+#include "mpo_Cart_coords.h"
+
+#include "mpo-envvar.h"
+#include "mpo_serial.h"
+
+namespace MPO {
+
+MPO_Cart_coords::MPO_Cart_coords() : MPO_Cartesian(MPO_Comm()), rank(-2), maxdims(-1), coords(nullptr) {}
+
+MPO_Cart_coords::MPO_Cart_coords(MPO_Comm comm, int rank, int maxdims, int* coords) : MPO_Cartesian(comm), rank(rank), maxdims(maxdims), coords(coords) {}
+
+std::ostream& MPO_Cart_coords::debugout(std::ostream& os) const {
+    os << getCallname() << "(";
+    os << "comm = " << comm;
+    os << ", rank = " << rank;
+    os << ", maxdims = " << maxdims;
+    os << ", *coords";
+    return endEcho(os);
+}
+
+std::ostream& MPO_Cart_coords::save(std::ostream& os) const {
+    MPO_Callobject::save(os);
+    serial::writeInt(os, rank);
+    serial::writeInt(os, maxdims);
+    return os;
+}
+
+std::istream& MPO_Cart_coords::restore(std::istream& is) {
+    MPO_Callobject::restore(is);
+    if (is) serial::readInt(is, rank) && serial::readInt(is, maxdims);
+    return finishRestore(is);
+}
+
+int MPO_Cart_coords::callNativeMPI() {
+    checkPrerequisites();
+    return PMPI_Cart_coords(comm, rank, maxdims, coords);
+}
+
+}  // namespace MPO

@@ -1,0 +1,41 @@
+#include "mpo_Cart_create.h"
+
+#include "mpo-envvar.h"
+#include "mpo_serial.h"
+
+namespace MPO {
+
+MPO_Cart_create::MPO_Cart_create() : MPO_Cartesian(MPO_Comm()), ndims(-1), dims(nullptr), periods(nullptr), reorder(0), comm_cart(nullptr) {}
+
+MPO_Cart_create::MPO_Cart_create(MPO_Comm comm_old, int ndims, const int* dims, const int* periods, int reorder, MPI_Comm* comm_cart) : MPO_Cartesian(comm_old), ndims(ndims), dims(dims), periods(periods), reorder(reorder), comm_cart(comm_cart) {}
+
+std::ostream& MPO_Cart_create::debugout(std::ostream& os) const {
+    os << getCallname() << "(";
+    os << "comm_old = " << comm;
+    os << ", ndims = " << ndims;
+    os << ", *dims";
+    os << ", *periods";
+    os << ", reorder = " << reorder;
+    os << ", *comm_cart";
+    return endEcho(os);
+}
+
+std::ostream& MPO_Cart_create::save(std::ostream& os) const {
+    MPO_Callobject::save(os);
+    serial::writeInt(os, ndims);
+    serial::writeInt(os, reorder);
+    return os;
+}
+
+std::istream& MPO_Cart_create::restore(std::istream& is) {
+    MPO_Callobject::restore(is);
+    if (is) serial::readInt(is, ndims) && serial::readInt(is, reorder);
+    return finishRestore(is);
+}
+
+int MPO_Cart_create::callNativeMPI() {
+    checkPrerequisites();
+    return PMPI_Cart_create(comm, ndims, dims, periods, reorder, comm_cart);
+}
+
+}  // namespace MPO

@@ -1,0 +1,39 @@
+#include "mpo_Cart_get.h"
+
+#include "mpo-envvar.h"
+#include "mpo_serial.h"
+
+namespace MPO {
+
+MPO_Cart_get::MPO_Cart_get() : MPO_Cartesian(MPO_Comm()), maxdims(-1), dims(nullptr), periods(nullptr), coords(nullptr) {}
+
+MPO_Cart_get::MPO_Cart_get(MPO_Comm comm, int maxdims, int* dims, int* periods, int* coords) : MPO_Cartesian(comm), maxdims(maxdims), dims(dims), periods(periods), coords(coords) {}
+
+std::ostream& MPO_Cart_get::debugout(std::ostream& os) const {
+    os << getCallname() << "(";
+    os << "comm = " << comm;
+    os << ", maxdims = " << maxdims;
+    os << ", *dims";
+    os << ", *periods";
+    os << ", *coords";
+    return endEcho(os);
+}
+
+std::ostream& MPO_Cart_get::save(std::ostream& os) const {
+    MPO_Callobject::save(os);
+    serial::writeInt(os, maxdims);
+    return os;
+}
+
+std::istream& MPO_Cart_get::restore(std::istream& is) {
+    MPO_Callobject::restore(is);
+    if (is) serial::readInt(is, maxdims);
+    return finishRestore(is);
+}
+
+int MPO_Cart_get::callNativeMPI() {
+    checkPrerequisites();
+    return PMPI_Cart_get(comm, maxdims, dims, periods, coords);
+}
+
+}  // namespace MPO

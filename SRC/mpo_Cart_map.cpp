@@ -1,0 +1,39 @@
+#include "mpo_Cart_map.h"
+
+#include "mpo-envvar.h"
+#include "mpo_serial.h"
+
+namespace MPO {
+
+MPO_Cart_map::MPO_Cart_map() : MPO_Cartesian(MPO_Comm()), ndims(-1), dims(nullptr), periods(nullptr), newrank(nullptr) {}
+
+MPO_Cart_map::MPO_Cart_map(MPO_Comm comm, int ndims, const int* dims, const int* periods, int* newrank) : MPO_Cartesian(comm), ndims(ndims), dims(dims), periods(periods), newrank(newrank) {}
+
+std::ostream& MPO_Cart_map::debugout(std::ostream& os) const {
+    os << getCallname() << "(";
+    os << "comm = " << comm;
+    os << ", ndims = " << ndims;
+    os << ", *dims";
+    os << ", *periods";
+    os << ", *newrank";
+    return endEcho(os);
+}
+
+std::ostream& MPO_Cart_map::save(std::ostream& os) const {
+    MPO_Callobject::save(os);
+    serial::writeInt(os, ndims);
+    return os;
+}
+
+std::istream& MPO_Cart_map::restore(std::istream& is) {
+    MPO_Callobject::restore(is);
+    if (is) serial::readInt(is, ndims);
+    return finishRestore(is);
+}
+
+int MPO_Cart_map::callNativeMPI() {
+    checkPrerequisites();
+    return PMPI_Cart_map(comm, ndims, dims, periods, newrank);
+}
+
+}  // namespace MPO

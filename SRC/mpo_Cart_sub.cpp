@@ -1,0 +1,35 @@
+#include "mpo_Cart_sub.h"
+
+#include "mpo-envvar.h"
+#include "mpo_serial.h"
+
+namespace MPO {
+
+MPO_Cart_sub::MPO_Cart_sub() : MPO_Cartesian(MPO_Comm()), remain_dims(nullptr), newcomm(nullptr) {}
+
+MPO_Cart_sub::MPO_Cart_sub(MPO_Comm comm, const int* remain_dims, MPI_Comm* newcomm) : MPO_Cartesian(comm), remain_dims(remain_dims), newcomm(newcomm) {}
+
+std::ostream& MPO_Cart_sub::debugout(std::ostream& os) const {
+    os << getCallname() << "(";
+    os << "comm = " << comm;
+    os << ", *remain_dims";
+    os << ", *newcomm";
+    return endEcho(os);
+}
+
+std::ostream& MPO_Cart_sub::save(std::ostream& os) const {
+    MPO_Callobject::save(os);
+    return os;
+}
+
+std::istream& MPO_Cart_sub::restore(std::istream& is) {
+    MPO_Callobject::restore(is);
+    return finishRestore(is);
+}
+
+int MPO_Cart_sub::callNativeMPI() {
+    checkPrerequisites();
+    return PMPI_Cart_sub(comm, remain_dims, newcomm);
+}
+
+}  // namespace MPO

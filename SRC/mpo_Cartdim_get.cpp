@@ -1,0 +1,34 @@
+#include "mpo_Cartdim_get.h"
+
+#include "mpo-envvar.h"
+#include "mpo_serial.h"
+
+namespace MPO {
+
+MPO_Cartdim_get::MPO_Cartdim_get() : MPO_Cartesian(MPO_Comm()), ndims(nullptr) {}
+
+MPO_Cartdim_get::MPO_Cartdim_get(MPO_Comm comm, int* ndims) : MPO_Cartesian(comm), ndims(ndims) {}
+
+std::ostream& MPO_Cartdim_get::debugout(std::ostream& os) const {
+    os << getCallname() << "(";
+    os << "comm = " << comm;
+    os << ", *ndims";
+    return endEcho(os);
+}
+
+std::ostream& MPO_Cartdim_get::save(std::ostream& os) const {
+    MPO_Callobject::save(os);
+    return os;
+}
+
+std::istream& MPO_Cartdim_get::restore(std::istream& is) {
+    MPO_Callobject::restore(is);
+    return finishRestore(is);
+}
+
+int MPO_Cartdim_get::callNativeMPI() {
+    checkPrerequisites();
+    return PMPI_Cartdim_get(comm, ndims);
+}
+
+}  // namespace MPO

@@ -1,0 +1,35 @@
+#include "mpo_Comm_compare.h"
+
+#include "mpo-envvar.h"
+#include "mpo_serial.h"
+
+namespace MPO {
+
+MPO_Comm_compare::MPO_Comm_compare() : MPO_Communicatorhandler(MPO_Comm()), result(nullptr) {}
+
+MPO_Comm_compare::MPO_Comm_compare(MPO_Comm comm1, MPO_Comm comm2, int* result) : MPO_Communicatorhandler(comm1), comm2(comm2), result(result) {}
+
+std::ostream& MPO_Comm_compare::debugout(std::ostream& os) const {
+    os << getCallname() << "(";
+    os << "comm1 = " << comm;
+    os << ", comm2 = " << comm2;
+    os << ", *result";
+    return endEcho(os);
+}
+
+std::ostream& MPO_Comm_compare::save(std::ostream& os) const {
+    MPO_Callobject::save(os);
+    return os;
+}
+
+std::istream& MPO_Comm_compare::restore(std::istream& is) {
+    MPO_Callobject::restore(is);
+    return finishRestore(is);
+}
+
+int MPO_Comm_compare::callNativeMPI() {
+    checkPrerequisites();
+    return PMPI_Comm_compare(comm, comm2, result);
+}
+
+}  // namespace MPO

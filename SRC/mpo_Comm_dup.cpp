@@ -1,0 +1,34 @@
+#include "mpo_Comm_dup.h"
+
+#include "mpo-envvar.h"
+#include "mpo_serial.h"
+
+namespace MPO {
+
+MPO_Comm_dup::MPO_Comm_dup() : MPO_Communicatorhandler(MPO_Comm()), newcomm(nullptr) {}
+
+MPO_Comm_dup::MPO_Comm_dup(MPO_Comm comm, MPI_Comm* newcomm) : MPO_Communicatorhandler(comm), newcomm(newcomm) {}
+
+std::ostream& MPO_Comm_dup::debugout(std::ostream& os) const {
+    os << getCallname() << "(";
+    os << "comm = " << comm;
+    os << ", *newcomm";
+    return endEcho(os);
+}
+
+std::ostream& MPO_Comm_dup::save(std::ostream& os) const {
+    MPO_Callobject::save(os);
+    return os;
+}
+
+std::istream& MPO_Comm_dup::restore(std::istream& is) {
+    MPO_Callobject::restore(is);
+    return finishRestore(is);
+}
+
+int MPO_Comm_dup::callNativeMPI() {
+    checkPrerequisites();
+    return PMPI_Comm_dup(comm, newcomm);
+}
+
+}  // namespace MPO

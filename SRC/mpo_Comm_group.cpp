@@ -1,0 +1,34 @@
+#include "mpo_Comm_group.h"
+
+#include "mpo-envvar.h"
+#include "mpo_serial.h"
+
+namespace MPO {
+
+MPO_Comm_group::MPO_Comm_group() : MPO_Groupconstructor(MPO_Group(), MPO_Group(), nullptr, 0) {}
+
+MPO_Comm_group::MPO_Comm_group(MPO_Comm comm, MPI_Group* group) : MPO_Groupconstructor(MPO_Group(), MPO_Group(), group, 0), comm(comm) {}
+
+std::ostream& MPO_Comm_group::debugout(std::ostream& os) const {
+    os << getCallname() << "(";
+    os << "comm = " << comm;
+    os << ", *group";
+    return endEcho(os);
+}
+
+std::ostream& MPO_Comm_group::save(std::ostream& os) const {
+    MPO_Callobject::save(os);
+    return os;
+}
+
+std::istream& MPO_Comm_group::restore(std::istream& is) {
+    MPO_Callobject::restore(is);
+    return finishRestore(is);
+}
+
+int MPO_Comm_group::callNativeMPI() {
+    checkPrerequisites();
+    return PMPI_Comm_group(comm, newgroup);
+}
+
+}  // namespace MPO

@@ -1,0 +1,34 @@
+#include "mpo_Comm_rank.h"
+
+#include "mpo-envvar.h"
+#include "mpo_serial.h"
+
+namespace MPO {
+
+MPO_Comm_rank::MPO_Comm_rank() : MPO_Communicatorhandler(MPO_Comm()), rank(nullptr) {}
+
+MPO_Comm_rank::MPO_Comm_rank(MPO_Comm comm, int* rank) : MPO_Communicatorhandler(comm), rank(rank) {}
+
+std::ostream& MPO_Comm_rank::debugout(std::ostream& os) const {
+    os << getCallname() << "(";
+    os << "comm = " << comm;
+    os << ", *rank";
+    return endEcho(os);
+}
+
+std::ostream& MPO_Comm_rank::save(std::ostream& os) const {
+    MPO_Callobject::save(os);
+    return os;
+}
+
+std::istream& MPO_Comm_rank::restore(std::istream& is) {
+    MPO_Callobject::restore(is);
+    return finishRestore(is);
+}
+
+int MPO_Comm_rank::callNativeMPI() {
+    checkPrerequisites();
+    return PMPI_Comm_rank(comm, rank);
+}
+
+}  // namespace MPO

@@ -1,0 +1,34 @@
+#include "mpo_Comm_remote_group.h"
+
+#include "mpo-envvar.h"
+#include "mpo_serial.h"
+
+namespace MPO {
+
+MPO_Comm_remote_group::MPO_Comm_remote_group() : MPO_Intercommunicators(MPO_Comm()), group(nullptr) {}
+
+MPO_Comm_remote_group::MPO_Comm_remote_group(MPO_Comm comm, MPI_Group* group) : MPO_Intercommunicators(comm), group(group) {}
+
+std::ostream& MPO_Comm_remote_group::debugout(std::ostream& os) const {
+    os << getCallname() << "(";
+    os << "comm = " << comm;
+    os << ", *group";
+    return endEcho(os);
+}
+
+std::ostream& MPO_Comm_remote_group::save(std::ostream& os) const {
+    MPO_Callobject::save(os);
+    return os;
+}
+
+std::istream& MPO_Comm_remote_group::restore(std::istream& is) {
+    MPO_Callobject::restore(is);
+    return finishRestore(is);
+}
+
+int MPO_Comm_remote_group::callNativeMPI() {
+    checkPrerequisites();
+    return PMPI_Comm_remote_group(comm, group);
+}
+
+}  // namespace MPO

@@ -1,0 +1,34 @@
+#include "mpo_Comm_test_inter.h"
+
+#include "mpo-envvar.h"
+#include "mpo_serial.h"
+
+namespace MPO {
+
+MPO_Comm_test_inter::MPO_Comm_test_inter() : MPO_Intercommunicators(MPO_Comm()), flag(nullptr) {}
+
+MPO_Comm_test_inter::MPO_Comm_test_inter(MPO_Comm comm, int* flag) : MPO_Intercommunicators(comm), flag(flag) {}
+
+std::ostream& MPO_Comm_test_inter::debugout(std::ostream& os) const {
+    os << getCallname() << "(";
+    os << "comm = " << comm;
+    os << ", *flag";
+    return endEcho(os);
+}
+
+std::ostream& MPO_Comm_test_inter::save(std::ostream& os) const {
+    MPO_Callobject::save(os);
+    return os;
+}
+
+std::istream& MPO_Comm_test_inter::restore(std::istream& is) {
+    MPO_Callobject::restore(is);
+    return finishRestore(is);
+}
+
+int MPO_Comm_test_inter::callNativeMPI() {
+    checkPrerequisites();
+    return PMPI_Comm_test_inter(comm, flag);
+}
+
+}  // namespace MPO

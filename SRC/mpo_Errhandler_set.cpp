@@ -1,0 +1,36 @@
+#include "mpo_Errhandler_set.h"
+
+#include "mpo-envvar.h"
+#include "mpo_serial.h"
+
+namespace MPO {
+
+MPO_Errhandler_set::MPO_Errhandler_set() : errhandler(MPI_ERRHANDLER_NULL) {}
+
+MPO_Errhandler_set::MPO_Errhandler_set(MPO_Comm comm, MPI_Errhandler errhandler) : comm(comm), errhandler(errhandler) {}
+
+std::ostream& MPO_Errhandler_set::debugout(std::ostream& os) const {
+    os << getCallname() << "(";
+    os << "comm = " << comm;
+    os << ", errhandler = " << static_cast<const void*>(errhandler);
+    return endEcho(os);
+}
+
+std::ostream& MPO_Errhandler_set::save(std::ostream& os) const {
+    MPO_Callobject::save(os);
+    return os;
+}
+
+std::istream& MPO_Errhandler_set::restore(std::istream& is) {
+    MPO_Callobject::restore(is);
+    return finishRestore(is);
+}
+
+int MPO_Errhandler_set::checkPrerequisites() { return 0; }
+
+int MPO_Errhandler_set::callNativeMPI() {
+    checkPrerequisites();
+    return PMPI_Errhandler_set(comm, errhandler);
+}
+
+}  // namespace MPO

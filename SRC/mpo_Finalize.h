@@ -1,0 +1,24 @@
+// MPI_Finalize: reports what the application left behind, then waits for
+// the server's second release before the real call.
+#ifndef MPO_FINALIZE_H
+#define MPO_FINALIZE_H
+
+#include "MPO_Environment.h"
+
+namespace MPO {
+
+class MPO_Finalize : public MPO_Environment {
+public:
+    MPO_Finalize() {}
+    ~MPO_Finalize() override {}
+
+    int getId() const override { return MPO_CALL_ID_FINALIZE; }
+    std::string getCallname() const override { return callname("MPI_Finalize"); }
+    std::ostream& debugout(std::ostream& os) const override;
+    int checkPrerequisites() override;
+    int callNativeMPI() override;
+};
+
+}  // namespace MPO
+
+#endif

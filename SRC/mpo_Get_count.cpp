@@ -1,0 +1,37 @@
+#include "mpo_Get_count.h"
+
+#include "mpo-envvar.h"
+#include "mpo_serial.h"
+
+namespace MPO {
+
+MPO_Get_count::MPO_Get_count() : status(nullptr), count(nullptr) {}
+
+MPO_Get_count::MPO_Get_count(const MPI_Status* status, MPO_Datatype datatype, int* count) : status(status), datatype(datatype), count(count) {}
+
+std::ostream& MPO_Get_count::debugout(std::ostream& os) const {
+    os << getCallname() << "(";
+    os << "*status";
+    os << ", datatype = " << datatype;
+    os << ", *count";
+    return endEcho(os);
+}
+
+std::ostream& MPO_Get_count::save(std::ostream& os) const {
+    MPO_Callobject::save(os);
+    return os;
+}
+
+std::istream& MPO_Get_count::restore(std::istream& is) {
+    MPO_Callobject::restore(is);
+    return finishRestore(is);
+}
+
+int MPO_Get_count::checkPrerequisites() { return 0; }
+
+int MPO_Get_count::callNativeMPI() {
+    checkPrerequisites();
+    return PMPI_Get_count(status, datatype, count);
+}
+
+}  // namespace MPO

@@ -1,0 +1,41 @@
+#include "mpo_Graph_create.h"
+
+#include "mpo-envvar.h"
+#include "mpo_serial.h"
+
+namespace MPO {
+
+MPO_Graph_create::MPO_Graph_create() : MPO_Graph(MPO_Comm()), nnodes(-1), index(nullptr), edges(nullptr), reorder(-1), comm_graph(nullptr) {}
+
+MPO_Graph_create::MPO_Graph_create(MPO_Comm comm_old, int nnodes, const int* index, const int* edges, int reorder, MPI_Comm* comm_graph) : MPO_Graph(comm_old), nnodes(nnodes), index(index), edges(edges), reorder(reorder), comm_graph(comm_graph) {}
+
+std::ostream& MPO_Graph_create::debugout(std::ostream& os) const {
+    os << getCallname() << "(";
+    os << "comm_old = " << comm;
+    os << ", nnodes = " << nnodes;
+    os << ", *index";
+    os << ", *edges";
+    os << ", reorder = " << reorder;
+    os << ", *comm_graph";
+    return endEcho(os);
+}
+
+std::ostream& MPO_Graph_create::save(std::ostream& os) const {
+    MPO_Callobject::save(os);
+    serial::writeInt(os, nnodes);
+    serial::writeInt(os, reorder);
+    return os;
+}
+
+std::istream& MPO_Graph_create::restore(std::istream& is) {
+    MPO_Callobject::restore(is);
+    if (is) serial::readInt(is, nnodes) && serial::readInt(is, reorder);
+    return finishRestore(is);
+}
+
+int MPO_Graph_create::callNativeMPI() {
+    checkPrerequisites();
+    return PMPI_Graph_create(comm, nnodes, index, edges, reorder, comm_graph);
+}
+
+}  // namespace MPO

@@ -1,0 +1,35 @@
+#include "mpo_Graphdims_get.h"
+
+#include "mpo-envvar.h"
+#include "mpo_serial.h"
+
+namespace MPO {
+
+MPO_Graphdims_get::MPO_Graphdims_get() : MPO_Graph(MPO_Comm()), nnodes(nullptr), nedges(nullptr) {}
+
+MPO_Graphdims_get::MPO_Graphdims_get(MPO_Comm comm, int* nnodes, int* nedges) : MPO_Graph(comm), nnodes(nnodes), nedges(nedges) {}
+
+std::ostream& MPO_Graphdims_get::debugout(std::ostream& os) const {
+    os << getCallname() << "(";
+    os << "comm = " << comm;
+    os << ", *nnodes";
+    os << ", *nedges";
+    return endEcho(os);
+}
+
+std::ostream& MPO_Graphdims_get::save(std::ostream& os) const {
+    MPO_Callobject::save(os);
+    return os;
+}
+
+std::istream& MPO_Graphdims_get::restore(std::istream& is) {
+    MPO_Callobject::restore(is);
+    return finishRestore(is);
+}
+
+int MPO_Graphdims_get::callNativeMPI() {
+    checkPrerequisites();
+    return PMPI_Graphdims_get(comm, nnodes, nedges);
+}
+
+}  // namespace MPO

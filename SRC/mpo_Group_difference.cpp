@@ -1,0 +1,35 @@
+#include "mpo_Group_difference.h"
+
+#include "mpo-envvar.h"
+#include "mpo_serial.h"
+
+namespace MPO {
+
+MPO_Group_difference::MPO_Group_difference() : MPO_Groupconstructor(MPO_Group(), MPO_Group(), nullptr, -1) {}
+
+MPO_Group_difference::MPO_Group_difference(MPO_Group group1, MPO_Group group2, MPI_Group* newgroup) : MPO_Groupconstructor(group1, group2, newgroup, 2) {}
+
+std::ostream& MPO_Group_difference::debugout(std::ostream& os) const {
+    os << getCallname() << "(";
+    os << "group1 = " << group1;
+    os << ", group2 = " << group2;
+    os << ", *newgroup";
+    return endEcho(os);
+}
+
+std::ostream& MPO_Group_difference::save(std::ostream& os) const {
+    MPO_Callobject::save(os);
+    return os;
+}
+
+std::istream& MPO_Group_difference::restore(std::istream& is) {
+    MPO_Callobject::restore(is);
+    return finishRestore(is);
+}
+
+int MPO_Group_difference::callNativeMPI() {
+    checkPrerequisites();
+    return PMPI_Group_difference(group1, group2, newgroup);
+}
+
+}  // namespace MPO

@@ -1,0 +1,33 @@
+// MPI_Group_range_incl.
+#ifndef MPO_GROUP_RANGE_INCL_H
+#define MPO_GROUP_RANGE_INCL_H
+
+#include "MPO_Groupconstructor.h"
+#include "MPO_Comm.h"
+#include "MPO_Datatype.h"
+#include "MPO_Group.h"
+#include "MPO_Op.h"
+
+namespace MPO {
+
+class MPO_Group_range_incl : public MPO_Groupconstructor {
+public:
+    MPO_Group_range_incl();
+    MPO_Group_range_incl(MPO_Group group, int n, int (*ranges)[3], MPI_Group* newgroup);
+    ~MPO_Group_range_incl() override {}
+
+    int getId() const override { return MPO_CALL_ID_GROUP_RANGE_INCL; }
+    std::string getCallname() const override { return callname("MPI_Group_range_incl"); }
+    std::ostream& debugout(std::ostream& os) const override;
+    std::ostream& save(std::ostream& os) const override;
+    std::istream& restore(std::istream& is) override;
+    int callNativeMPI() override;
+
+protected:
+    int n;
+    int (*ranges)[3];
+};
+
+}  // namespace MPO
+
+#endif

@@ -1,0 +1,97 @@
+#include "mpo_Init.h"
+
+#include <iostream>
+
+#include "MPO_LogToServer.h"
+#include "mpo-debugserver.h"
+#include "mpo-envvar.h"
+#include "mpo-messenger.h"
+
+namespace MPO {
+
+MPO_Init::MPO_Init(int* argc_, char*** argv_) : argc(argc_), argv(argv_) {
+    nativeResult = PMPI_Init(argc, argv);
+    startUp();
+    our_threadlevel_required = 0;
+    our_threadlevel_provided = 0;
+}
+
+void MPO_Init::startUp() {
+    initCommAndEnv();
+    initFactories();
+    initErrhandlers();
+    initDatatypes();
+    initCommunicators();
+    initOperations();
+    initGroups();
+    initLogfile();
+    buffer_attached = 0;
+}
+
+int MPO_Init::initCommAndEnv() {
+    int rank = 0, size = 0;
+    PMPI_Comm_rank(MPI_COMM_WORLD, &rank);
+    PMPI_Comm_size(MPI_COMM_WORLD, &size);
+    PMPI_Comm_split(MPI_COMM_WORLD, rank == size - 1 ? 1 : 0, rank, &our_mpi_comm_world);
+    our_channel.setCommunicator(MPI_COMM_WORLD);
+    DEBUG_MODE = readIntSetting("TEPLAX_DEBUG_MODE", DEBUG_MODE_DEFAULT);
+    INTERFACE_MODE = readIntSetting("TEPLAX_INTERFACE_MODE", INTERFACE_MODE_DEFAULT);
+    return 0;
+}
+
+int MPO_Init::initDatatypes() {
+    initDatatypeNull();
+    initDatatypeElementaryC();
+    initDatatypeElementaryFortran();
+    initDatatypeReductionC();
+    initDatatypeReductionFortran();
+    initDatatypeOptionalC();
+    initDatatypeOptionalFortran();
+    initDatatypeConstructDerivedDatatypes();
+    return 0;
+}
+
+// Every log type is written by the server; a client only forwards.  A type
+// the server does not know still gets the forwarding sink, so that no
+// finding is ever handed to a missing sink; the server then writes the
+// plain-text log.
+int MPO_Init::initLogfile() {
+    LOGFILE_TYPE = readIntSetting("TEPLAX_LOGFILE_TYPE", LOGFILE_TYPE_DEFAULT);
+    LOGFLUSH_TYPE = readIntSetting("TEPLAX_LOG_FLUSH_TYPE", LOGFLUSH_TYPE_DEFAULT);
+    if (!our_log) our_log = new MPO_LogToServer();
+    return 0;
+}
+
+std::ostream& MPO_Init::debugout(std::ostream& os) const {
+    if (INTERFACE_MODE == 0) return os << getCallname() << "(*argc, ***argv)" << std::endl;
+    if (INTERFACE_MODE == 1) return os << getCallname() << "(ierror)" << std::endl;
+    return os;
+}
+
+int MPO_Init::callNativeMPI() {
+    checkPrerequisites();
+    return nativeResult;
+}
+
+int MPO_Init::callDebugServer() {
+    initResourceGatherers();
+    return becomeServerOrWait();
+}
+
+int MPO_Init::becomeServerOrWait() {
+    int rank = -1, size = -1;
+    PMPI_Comm_rank(MPI_COMM_WORLD, &rank);
+    PMPI_Comm_size(MPI_COMM_WORLD, &size);
+    if (rank == size - 1) {
+        DebugServer server(our_channel);
+        server.runMainLoop();
+    }
+    our_channel.sendId(getFamilyId(), -1);
+    our_channel.sendId(getId(), -1);
+    our_channel.sendObject(*this, -1);
+    int release = -1;
+    our_channel.receiveId(release, -1);
+    return 0;
+}
+
+}  // namespace MPO

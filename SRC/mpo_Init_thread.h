@@ -1,0 +1,32 @@
+// MPI_Init_thread: the start-up of MPI_Init through PMPI_Init_thread, with
+// the thread level the application required on the wire.
+#ifndef MPO_INIT_THREAD_H
+#define MPO_INIT_THREAD_H
+
+#include "mpo_Init.h"
+
+namespace MPO {
+
+class MPO_Init_thread : public MPO_Init {
+public:
+    MPO_Init_thread() {}
+    MPO_Init_thread(int* argc, char*** argv, int required, int* provided);
+    ~MPO_Init_thread() override {}
+
+    int getId() const override { return MPO_CALL_ID_INIT_THREAD; }
+    std::string getCallname() const override { return callname("MPI_Init_thread"); }
+    std::ostream& debugout(std::ostream& os) const override;
+    std::ostream& save(std::ostream& os) const override;
+    std::istream& restore(std::istream& is) override;
+    int checkPrerequisites() override;
+    int callNativeMPI() override;
+    int callDebugServer() override;
+
+protected:
+    int* provided = nullptr;
+    int required = -1;
+};
+
+}  // namespace MPO
+
+#endif

@@ -1,0 +1,43 @@
+#include "mpo_Irecv.h"
+
+#include "mpo-envvar.h"
+#include "mpo_serial.h"
+
+namespace MPO {
+
+MPO_Irecv::MPO_Irecv() : MPO_Initiator(-1, MPO_Datatype(), -2, -1, MPO_Comm(), nullptr, KIND_OF_REQUEST_NULL), buf(nullptr) {}
+
+MPO_Irecv::MPO_Irecv(void* buf, int count, MPO_Datatype datatype, int source, int tag, MPO_Comm comm, MPI_Request* request) : MPO_Initiator(count, datatype, source, tag, comm, request, KIND_OF_REQUEST_NONPERSISTENT_ACTIVE), buf(buf) {}
+
+std::ostream& MPO_Irecv::debugout(std::ostream& os) const {
+    os << getCallname() << "(";
+    os << "*buf";
+    os << ", count = " << count;
+    os << ", datatype = " << datatype;
+    os << ", source = " << rank;
+    os << ", tag = " << tag;
+    os << ", comm = " << comm;
+    os << ", *request";
+    return endEcho(os);
+}
+
+std::ostream& MPO_Irecv::save(std::ostream& os) const {
+    MPO_Callobject::save(os);
+    serial::writeInt(os, count);
+    serial::writeInt(os, rank);
+    serial::writeInt(os, tag);
+    return os;
+}
+
+std::istream& MPO_Irecv::restore(std::istream& is) {
+    MPO_Callobject::restore(is);
+    if (is) serial::readInt(is, count) && serial::readInt(is, rank) && serial::readInt(is, tag);
+    return finishRestore(is);
+}
+
+int MPO_Irecv::callNativeMPI() {
+    checkPrerequisites();
+    return PMPI_Irecv(buf, count, datatype, rank, tag, comm, request);
+}
+
+}  // namespace MPO

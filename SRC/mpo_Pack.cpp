@@ -1,0 +1,44 @@
+#include "mpo_Pack.h"
+
+#include "mpo-envvar.h"
+#include "mpo_serial.h"
+
+namespace MPO {
+
+MPO_Pack::MPO_Pack() : inbuf(nullptr), incount(-1), outbuf(nullptr), outsize(-1), position(nullptr) {}
+
+MPO_Pack::MPO_Pack(const void* inbuf, int incount, MPO_Datatype datatype, void* outbuf, int outsize, int* position, MPO_Comm comm) : inbuf(inbuf), incount(incount), datatype(datatype), outbuf(outbuf), outsize(outsize), position(position), comm(comm) {}
+
+std::ostream& MPO_Pack::debugout(std::ostream& os) const {
+    os << getCallname() << "(";
+    os << "*inbuf";
+    os << ", incount = " << incount;
+    os << ", datatype = " << datatype;
+    os << ", *outbuf";
+    os << ", outsize = " << outsize;
+    os << ", *position";
+    os << ", comm = " << comm;
+    return endEcho(os);
+}
+
+std::ostream& MPO_Pack::save(std::ostream& os) const {
+    MPO_Callobject::save(os);
+    serial::writeInt(os, incount);
+    serial::writeInt(os, outsize);
+    return os;
+}
+
+std::istream& MPO_Pack::restore(std::istream& is) {
+    MPO_Callobject::restore(is);
+    if (is) serial::readInt(is, incount) && serial::readInt(is, outsize);
+    return finishRestore(is);
+}
+
+int MPO_Pack::checkPrerequisites() { return 0; }
+
+int MPO_Pack::callNativeMPI() {
+    checkPrerequisites();
+    return PMPI_Pack(inbuf, incount, datatype, outbuf, outsize, position, comm);
+}
+
+}  // namespace MPO

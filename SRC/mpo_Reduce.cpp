@@ -1,0 +1,42 @@
+#include "mpo_Reduce.h"
+
+#include "mpo-envvar.h"
+#include "mpo_serial.h"
+
+namespace MPO {
+
+MPO_Reduce::MPO_Reduce() : MPO_Collective(MPO_Comm()), sendbuf(nullptr), recvbuf(nullptr), count(-1), root(-2) {}
+
+MPO_Reduce::MPO_Reduce(const void* sendbuf, void* recvbuf, int count, MPO_Datatype datatype, MPO_Op op, int root, MPO_Comm comm) : MPO_Collective(comm), sendbuf(sendbuf), recvbuf(recvbuf), count(count), datatype(datatype), op(op), root(root) {}
+
+std::ostream& MPO_Reduce::debugout(std::ostream& os) const {
+    os << getCallname() << "(";
+    os << "*sendbuf";
+    os << ", *recvbuf";
+    os << ", count = " << count;
+    os << ", datatype = " << datatype;
+    os << ", op = " << op;
+    os << ", root = " << root;
+    os << ", comm = " << comm;
+    return endEcho(os);
+}
+
+std::ostream& MPO_Reduce::save(std::ostream& os) const {
+    MPO_Callobject::save(os);
+    serial::writeInt(os, count);
+    serial::writeInt(os, root);
+    return os;
+}
+
+std::istream& MPO_Reduce::restore(std::istream& is) {
+    MPO_Callobject::restore(is);
+    if (is) serial::readInt(is, count) && serial::readInt(is, root);
+    return finishRestore(is);
+}
+
+int MPO_Reduce::callNativeMPI() {
+    checkPrerequisites();
+    return PMPI_Reduce(sendbuf, recvbuf, count, datatype, op, root, comm);
+}
+
+}  // namespace MPO

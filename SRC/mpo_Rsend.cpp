@@ -1,0 +1,42 @@
+#include "mpo_Rsend.h"
+
+#include "mpo-envvar.h"
+#include "mpo_serial.h"
+
+namespace MPO {
+
+MPO_Rsend::MPO_Rsend() : MPO_Blocking(-1, MPO_Datatype(), -2, -1, MPO_Comm()), buf(nullptr) {}
+
+MPO_Rsend::MPO_Rsend(const void* buf, int count, MPO_Datatype datatype, int dest, int tag, MPO_Comm comm) : MPO_Blocking(count, datatype, dest, tag, comm), buf(buf) {}
+
+std::ostream& MPO_Rsend::debugout(std::ostream& os) const {
+    os << getCallname() << "(";
+    os << "*buf";
+    os << ", count = " << count;
+    os << ", datatype = " << datatype;
+    os << ", dest = " << rank;
+    os << ", tag = " << tag;
+    os << ", comm = " << comm;
+    return endEcho(os);
+}
+
+std::ostream& MPO_Rsend::save(std::ostream& os) const {
+    MPO_Callobject::save(os);
+    serial::writeInt(os, count);
+    serial::writeInt(os, rank);
+    serial::writeInt(os, tag);
+    return os;
+}
+
+std::istream& MPO_Rsend::restore(std::istream& is) {
+    MPO_Callobject::restore(is);
+    if (is) serial::readInt(is, count) && serial::readInt(is, rank) && serial::readInt(is, tag);
+    return finishRestore(is);
+}
+
+int MPO_Rsend::callNativeMPI() {
+    checkPrerequisites();
+    return PMPI_Rsend(buf, count, datatype, rank, tag, comm);
+}
+
+}  // namespace MPO

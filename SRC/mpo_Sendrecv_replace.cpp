@@ -1,0 +1,47 @@
+#include "mpo_Sendrecv_replace.h"
+
+#include "mpo-envvar.h"
+#include "mpo_serial.h"
+
+namespace MPO {
+
+MPO_Sendrecv_replace::MPO_Sendrecv_replace() : MPO_Sendrecvs(-1, MPO_Datatype(), -2, -1, -2, -1, MPO_Comm()), buf(nullptr), status(nullptr) {}
+
+MPO_Sendrecv_replace::MPO_Sendrecv_replace(void* buf, int count, MPO_Datatype datatype, int dest, int sendtag, int source, int recvtag, MPO_Comm comm, MPI_Status* status) : MPO_Sendrecvs(count, datatype, dest, sendtag, source, recvtag, comm), buf(buf), status(status) {}
+
+std::ostream& MPO_Sendrecv_replace::debugout(std::ostream& os) const {
+    os << getCallname() << "(";
+    os << "*buf";
+    os << ", count = " << sendcount;
+    os << ", datatype = " << sendtype;
+    os << ", dest = " << dest;
+    os << ", sendtag = " << sendtag;
+    os << ", source = " << source;
+    os << ", recvtag = " << recvtag;
+    os << ", comm = " << comm;
+    os << ", *status";
+    return endEcho(os);
+}
+
+std::ostream& MPO_Sendrecv_replace::save(std::ostream& os) const {
+    MPO_Callobject::save(os);
+    serial::writeInt(os, sendcount);
+    serial::writeInt(os, dest);
+    serial::writeInt(os, sendtag);
+    serial::writeInt(os, source);
+    serial::writeInt(os, recvtag);
+    return os;
+}
+
+std::istream& MPO_Sendrecv_replace::restore(std::istream& is) {
+    MPO_Callobject::restore(is);
+    if (is) serial::readInt(is, sendcount) && serial::readInt(is, dest) && serial::readInt(is, sendtag) && serial::readInt(is, source) && serial::readInt(is, recvtag);
+    return finishRestore(is);
+}
+
+int MPO_Sendrecv_replace::callNativeMPI() {
+    checkPrerequisites();
+    return PMPI_Sendrecv_replace(buf, sendcount, sendtype, dest, sendtag, source, recvtag, comm, status);
+}
+
+}  // namespace MPO

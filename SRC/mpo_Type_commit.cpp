@@ -1,0 +1,33 @@
+#include "mpo_Type_commit.h"
+
+#include "mpo-envvar.h"
+#include "mpo_serial.h"
+
+namespace MPO {
+
+MPO_Type_commit::MPO_Type_commit() : MPO_Typehandlers(MPO_Datatype()), datatype(nullptr) {}
+
+MPO_Type_commit::MPO_Type_commit(MPI_Datatype* datatype) : MPO_Typehandlers(MPO_Datatype()), datatype(datatype) {}
+
+std::ostream& MPO_Type_commit::debugout(std::ostream& os) const {
+    os << getCallname() << "(";
+    os << "*datatype";
+    return endEcho(os);
+}
+
+std::ostream& MPO_Type_commit::save(std::ostream& os) const {
+    MPO_Callobject::save(os);
+    return os;
+}
+
+std::istream& MPO_Type_commit::restore(std::istream& is) {
+    MPO_Callobject::restore(is);
+    return finishRestore(is);
+}
+
+int MPO_Type_commit::callNativeMPI() {
+    checkPrerequisites();
+    return PMPI_Type_commit(datatype);
+}
+
+}  // namespace MPO

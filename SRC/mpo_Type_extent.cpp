@@ -1,0 +1,34 @@
+#include "mpo_Type_extent.h"
+
+#include "mpo-envvar.h"
+#include "mpo_serial.h"
+
+namespace MPO {
+
+MPO_Type_extent::MPO_Type_extent() : MPO_Typehandlers(MPO_Datatype()), extent(nullptr) {}
+
+MPO_Type_extent::MPO_Type_extent(MPO_Datatype datatype, MPI_Aint* extent) : MPO_Typehandlers(datatype), extent(extent) {}
+
+std::ostream& MPO_Type_extent::debugout(std::ostream& os) const {
+    os << getCallname() << "(";
+    os << "datatype = " << datatype;
+    os << ", *extent";
+    return endEcho(os);
+}
+
+std::ostream& MPO_Type_extent::save(std::ostream& os) const {
+    MPO_Callobject::save(os);
+    return os;
+}
+
+std::istream& MPO_Type_extent::restore(std::istream& is) {
+    MPO_Callobject::restore(is);
+    return finishRestore(is);
+}
+
+int MPO_Type_extent::callNativeMPI() {
+    checkPrerequisites();
+    return PMPI_Type_extent(datatype, extent);
+}
+
+}  // namespace MPO

@@ -1,0 +1,34 @@
+#include "mpo_Type_size.h"
+
+#include "mpo-envvar.h"
+#include "mpo_serial.h"
+
+namespace MPO {
+
+MPO_Type_size::MPO_Type_size() : MPO_Typehandlers(MPO_Datatype()), size(nullptr) {}
+
+MPO_Type_size::MPO_Type_size(MPO_Datatype datatype, int* size) : MPO_Typehandlers(datatype), size(size) {}
+
+std::ostream& MPO_Type_size::debugout(std::ostream& os) const {
+    os << getCallname() << "(";
+    os << "datatype = " << datatype;
+    os << ", *size";
+    return endEcho(os);
+}
+
+std::ostream& MPO_Type_size::save(std::ostream& os) const {
+    MPO_Callobject::save(os);
+    return os;
+}
+
+std::istream& MPO_Type_size::restore(std::istream& is) {
+    MPO_Callobject::restore(is);
+    return finishRestore(is);
+}
+
+int MPO_Type_size::callNativeMPI() {
+    checkPrerequisites();
+    return PMPI_Type_size(datatype, size);
+}
+
+}  // namespace MPO

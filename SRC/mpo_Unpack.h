@@ -1,0 +1,39 @@
+// MPI_Unpack.
+#ifndef MPO_UNPACK_H
+#define MPO_UNPACK_H
+
+#include "MPO_Callobject.h"
+#include "MPO_Comm.h"
+#include "MPO_Datatype.h"
+#include "MPO_Group.h"
+#include "MPO_Op.h"
+
+namespace MPO {
+
+class MPO_Unpack : public MPO_Callobject {
+public:
+    MPO_Unpack();
+    MPO_Unpack(const void* inbuf, int insize, int* position, void* outbuf, int outcount, MPO_Datatype datatype, MPO_Comm comm);
+    ~MPO_Unpack() override {}
+
+    int getId() const override { return MPO_CALL_ID_UNPACK; }
+    std::string getCallname() const override { return callname("MPI_Unpack"); }
+    std::ostream& debugout(std::ostream& os) const override;
+    std::ostream& save(std::ostream& os) const override;
+    std::istream& restore(std::istream& is) override;
+    int checkPrerequisites() override;
+    int callNativeMPI() override;
+
+protected:
+    const void* inbuf;
+    int insize;
+    int* position;
+    void* outbuf;
+    int outcount;
+    MPO_Datatype datatype;
+    MPO_Comm comm;
+};
+
+}  // namespace MPO
+
+#endif

@@ -1,0 +1,16 @@
+// Registers every call class of the call table in the call factory.
+#include "Factory.h"
+#include "MPO_Space.h"
+#include "mpo_calls.h"
+
+namespace MPO {
+
+void MPO_Space::initFactories() {
+#define TEPLAX_CALL(id, Name, NAME, kind, si, params, args) our_call_factory.add<MPO_##Name>();
+#define TEPLAX_TIMER(Name)
+#include "profile/mpi_calls.def"
+#undef TEPLAX_CALL
+#undef TEPLAX_TIMER
+}
+
+}  // namespace MPO

@@ -1,0 +1,15 @@
+// The re-entrancy flag and the application's checking switch.
+#include "teplax_state.h"
+
+extern "C" {
+
+int MPO_in_profile = 0;
+
+void teplax_set_state(int state) {
+    if (state == 0) MPO_in_profile = 0;
+    if (state == 1) MPO_in_profile = 1;
+}
+
+int teplax_get_state(void) { return MPO_in_profile != 0 ? 1 : 0; }
+
+}
