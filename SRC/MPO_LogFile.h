@@ -1,18 +1,44 @@
 // A log sink: takes messages (1 when handled, 0 when its log is not open)
-// and closes its log.
+// and closes its log.  It also names the page of the MPI standard that
+// explains an error code, in the copy of the standard installed with the
+// documentation.
 #ifndef MPO_LOGFILE_H
 #define MPO_LOGFILE_H
+
+#include <string>
+
+#include "mpo-errcodes.h"
 
 namespace MPO {
 
 class MPO_MsgObject;
 
+// The page of each error code 0 to 174 below the standard's directory.
+extern const char (&g_MPIRefs)[175][256];
+
 class MPO_LogFile {
 public:
-    MPO_LogFile() {}
     virtual ~MPO_LogFile() {}
     virtual int getMsg(MPO_MsgObject& msg) = 0;
     virtual int closeLog() = 0;
+
+    int initMPIStandardReferencer();
+    // Each fills buf when size is large enough and returns 1; otherwise it
+    // writes nothing and returns the size needed, terminating zero included.
+    int getLocalDocPath(char* buf, int size) const;
+    int getLocalPathToMPIStandard(TEPLAX_ERR_CODES code, char* buf, int size) const;
+    int getRelativPathToMPIStandard(TEPLAX_ERR_CODES code, char* buf, int size) const;
+
+    // The same paths as strings; empty for a code without a page.
+    std::string localPathToMPIStandard(int code) const;
+    std::string relativPathToMPIStandard(int code) const;
+    // Whether a message with this code links to the standard: real
+    // findings only, and only codes the page table knows.
+    static bool hasStandardPage(int code);
+
+protected:
+    int docPathLength = 0;
+    int refDirLength = 0;
 };
 
 }  // namespace MPO

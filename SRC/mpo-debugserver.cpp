@@ -1,16 +1,266 @@
 #include "mpo-debugserver.h"
 
+#include <cassert>
+#include <chrono>
 #include <cstdlib>
+#include <iostream>
+#include <sstream>
 
+#include "Factory.h"
+#include "MPO_Callobject.h"
+#include "MPO_LogFile.h"
+#include "mpo-envvar.h"
 #include "mpo-messenger.h"
+#include "mpo-serverlog.h"
 
 namespace MPO {
 
-DebugServer::DebugServer(Messenger& channel) : m_channel(channel) { setErrorMessages(); }
+DebugServer::DebugServer(Messenger& channel) : my_channel(channel) {
+    initLogFile();
+    setAndPrintEnvironment();
+    setErrorMessages();
+    logThreadSyncInfo();
+}
+
+DebugServer::~DebugServer() {
+    delete my_log;
+    my_log = nullptr;
+}
+
+int DebugServer::initLogFile() {
+    my_log = createServerLog(LOGFILE_TYPE, *this);
+    return 0;
+}
+
+void DebugServer::log(MPO_MsgObject& msg) const {
+    if (my_log) my_log->getMsg(msg);
+}
 
 void DebugServer::runMainLoop() {
+    int world = 0;
+    PMPI_Comm_size(MPI_COMM_WORLD, &world);
+    num_clients = world - 1;
+    if (num_clients < 0) num_clients = 0;
+    client_status.assign(static_cast<size_t>(num_clients), MPO_Clientstate());
+    client_history.assign(static_cast<size_t>(num_clients), std::deque<CallTimestampPair>());
+    client_finished.assign(static_cast<size_t>(num_clients), 0);
+    active_clients = num_clients;
+    uninitialised_clients = num_clients;
+
+    while (active_clients > 0) {
+        if (MAX_TIMEOUT_ONE > 0) timer.sleep(MAX_TIMEOUT_ONE);
+
+        int source = -1;
+        while (true) {
+            source = -1;
+            if (my_channel.poll(source)) {
+                readGroup(source);
+                continue;
+            }
+            if (uninitialised_clients > 0) continue;
+            break;
+        }
+
+        if (finished_clients > 0) {
+            --active_clients;
+            --finished_clients;
+        }
+
+        for (int i = 0; i < num_clients; ++i) {
+            assert(client_status[i].getState() != MPO_State(MPO_LAST_STATE_ID));
+            if (MAX_PEND_COUNT >= 0 && client_status[i].getState() == MPO_State(MPO_STATE_ID_RELEASED))
+                client_status[i].setState(MPO_State(MPO_STATE_ID_PENDING));
+        }
+
+        const bool allPending = allUnfinishedPending();
+        pending_streak = allPending ? pending_streak + 1 : 0;
+        if (TRACE_CALLS >= 0 && MAX_PEND_COUNT >= 0 && allPending && pending_streak == MAX_PEND_COUNT) deadlockTest();
+
+        releaseWaiting();
+    }
+
+    if (my_log) my_log->closeLog();
     PMPI_Finalize();
     std::exit(0);
+}
+
+// A client whose MPI_Finalize is done never calls again and does not count;
+// a deadlock needs at least one client that has not finished.
+bool DebugServer::allUnfinishedPending() const {
+    int unfinished = 0;
+    for (int i = 0; i < num_clients; ++i) {
+        if (client_finished[i]) continue;
+        ++unfinished;
+        if (client_status[i].getState() != MPO_State(MPO_STATE_ID_PENDING)) return false;
+    }
+    return unfinished > 0;
+}
+
+void DebugServer::readGroup(int c) {
+    int family = -1, id = -1;
+    my_channel.receiveId(family, c);
+    my_channel.receiveId(id, c);
+    if (family != FAMILY_ID_AUXILIARY) ++clock;
+    if (family == FAMILY_ID_CALLOBJECT) {
+        handleCall(c, id);
+    } else if (family == FAMILY_ID_AUXILIARY && id == AUXILIARY_ID_MSGOBJECT) {
+        handleMessage(c);
+    } else if (family == FAMILY_ID_AUXILIARY && id == AUXILIARY_ID_FINALIZE_DONE) {
+        // Every finding of the client's MPI_Finalize has been read and
+        // written: only now may it finalize.
+        my_channel.sendId(1, c);
+        if (!client_finished[c]) {
+            client_finished[c] = 1;
+            ++finished_clients;
+        }
+    }
+}
+
+void DebugServer::handleCall(int c, int id) {
+    std::shared_ptr<MPO_Callobject> call(our_call_factory.create(id));
+    if (!call) {
+        // Not a call of this system: take its bytes off the channel, say so
+        // and let the client go on rather than wait for ever.
+        MPO_String discard;
+        my_channel.receiveObject(discard, c);
+        std::stringstream text;
+        text << "Teplax received an unknown call id " << id << " from rank " << c << "." << std::endl;
+        MPO_String body;
+        body.assign(&text);
+        loop_message.initMsgObject(MPO_MSG_TYPE_ERROR, static_cast<long>(clock), body, ERR_IMPLEMENTATION);
+        log(loop_message);
+        my_channel.sendId(1, c);
+        return;
+    }
+    my_channel.receiveObject(*call, c);
+    client_status[c].setState(MPO_State(MPO_STATE_ID_WAITING));
+    const MPO_SourceLocation where = call->getSourceLocation();
+    CallTimestampPair pair(call, clock, where);
+    client_status[c].setCallTimestampPair(pair);
+
+    if (TRACE_CALLS >= 0) {
+        std::deque<CallTimestampPair>& history = client_history[c];
+        if (!history.empty() && static_cast<long>(history.size()) >= MAX_PEND_COUNT) history.pop_front();
+        history.push_back(pair);
+    }
+
+    if (TRACE_CALLS > 0 || (TRACE_CALLS == 0 && LOGFILE_TYPE == 2)) {
+        std::stringstream description;
+        if (TRACE_CALLS >= 2)
+            call->debugout(description);
+        else
+            description << call->getCallname() << std::endl;
+        MPO_String callinfo;
+        callinfo.assign(&description);
+        loop_message.initMsgObject(MPO_MSG_TYPE_NOTE, static_cast<long>(clock), c, TRACE_CALLS > 0 ? "performing" : "",
+                                   callinfo, static_cast<MPO_CALL_ID>(call->getId()), ERR_SUCCESS, where);
+        if (TRACE_CALLS > 0) loop_message.setThreadRank(call->getThreadRank());
+        log(loop_message);
+    }
+
+    if (id == MPO_CALL_ID_INIT || id == MPO_CALL_ID_INIT_THREAD) --uninitialised_clients;
+}
+
+void DebugServer::handleMessage(int c) {
+    MPO_MsgObject record;
+    my_channel.receiveObject(record, c);
+    record.setTimestamp(static_cast<long>(clock));
+    log(record);
+    char error[] = "TeplaxError", warning[] = "TeplaxWarning", note[] = "TeplaxNote";
+    switch (record.getMsgType()) {
+        case MPO_MSG_TYPE_ERROR:
+            insertBreakpointTeplaxError(error);
+            my_channel.sendId(1, c);
+            break;
+        case MPO_MSG_TYPE_WARNING:
+            insertBreakpointTeplaxWarning(warning);
+            break;
+        case MPO_MSG_TYPE_NOTE:
+            insertBreakpointTeplaxNote(note);
+            break;
+        default:
+            break;
+    }
+}
+
+// The wait keeps polling the channel: the MPI library moves the server's own
+// releases on only while the server calls into it, so a server that slept
+// the whole wait in one piece would hold back the very release that lets a
+// client go on, and then report a deadlock that is none.  The first
+// millisecond is polled without pause (a client that is merely between two
+// calls answers within microseconds); after that the server pauses a
+// millisecond between polls.  A message that arrives ends the wait; a wait
+// above one second is rounded up to whole seconds.
+void DebugServer::deadlockTest() {
+    using Clock = std::chrono::steady_clock;
+    long wait = MAX_TIMEOUT_DEADLOCK;
+    if (wait > 1000000) wait = ((wait + 999999) / 1000000) * 1000000;
+    const Clock::time_point start = Clock::now();
+    const Clock::time_point end = start + std::chrono::microseconds(wait > 0 ? wait : 0);
+    const Clock::time_point spinUntil = start + std::chrono::microseconds(1000);
+    int source = -1;
+    bool arrived = my_channel.poll(source) != 0;
+    while (!arrived) {
+        const Clock::time_point now = Clock::now();
+        if (now >= end) break;
+        if (now >= spinUntil) {
+            long left = static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(end - now).count());
+            timer.sleep(left < 1000 ? left : 1000);
+        }
+        arrived = my_channel.poll(source) != 0;
+    }
+    if (arrived) {
+        // Something came in after all: read it in the next pass, and let a
+        // new run of all-pending passes lead to a new test.
+        pending_streak = 0;
+        return;
+    }
+    reportDeadlock();
+}
+
+void DebugServer::reportDeadlock() {
+    std::stringstream text;
+    text << "WARNING: all clients are pending!" << std::endl;
+    for (int j = 0; j < num_clients; ++j) {
+        text << "Last calls (max. " << MAX_PEND_COUNT << ") on node " << j << ":" << std::endl;
+        for (const CallTimestampPair& entry : client_history[j]) {
+            text << " timestamp " << static_cast<long>(entry.getTimestamp()) << ": ";
+            entry.getCall()->debugout(text);
+            if (entry.getSourceLocation().isValidLocation()) entry.getSourceLocation().debugout(text);
+            text << std::endl;
+        }
+        text << std::endl;
+    }
+    MPO_String body;
+    body.assign(&text);
+    loop_message.initMsgObject(MPO_MSG_TYPE_ERROR, static_cast<long>(clock), body, WARN_POSSIBLE_DEADLOCK);
+    log(loop_message);
+    std::cerr << "WARNING: all clients are pending! (Details see the LogFile)" << std::endl;
+    char hook[] = "TeplaxWarning: all clients are pending";
+    insertBreakpointTeplaxError(hook);
+}
+
+void DebugServer::release(int i, long pause) {
+    my_channel.sendId(1, i);
+    timer.sleep(pause);
+    client_status[i].setState(MPO_State(MPO_STATE_ID_RELEASED));
+}
+
+// A serialisation setting other than 1 releases as 0 does, so that no value
+// leaves the clients waiting for ever.
+void DebugServer::releaseWaiting() {
+    if (num_clients == 0) return;
+    const MPO_State waiting(MPO_STATE_ID_WAITING);
+    if (SERIALIZE != 1) {
+        for (int i = 0; i < num_clients; ++i)
+            if (client_status[i].getState() == waiting) release(i, MAX_TIMEOUT_TWO);
+        return;
+    }
+    if (client_status[release_cursor].getState() != waiting) release_cursor = (release_cursor + 1) % num_clients;
+    if (client_status[release_cursor].getState() == waiting) {
+        release(release_cursor, MAX_TIMEOUT_SERIALIZE);
+        release_cursor = (release_cursor + 1) % num_clients;
+    }
 }
 
 }  // namespace MPO

@@ -3,23 +3,37 @@
 #ifndef MPO_DEBUGSERVER_H
 #define MPO_DEBUGSERVER_H
 
+#include <deque>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "MPO_Space.h"
 #include "mpo-errcodes.h"
+#include "mpo-state.h"
+#include "mpo-timer.h"
+#include "mpo_MsgObject.h"
 
 namespace MPO {
 
 class Messenger;
+class MPO_LogFile;
 
 class DebugServer : public MPO_Space {
 public:
     explicit DebugServer(Messenger& channel);
-    // Serves the clients until every one has finished, then ends the
-    // process; never returns.
+    ~DebugServer() override;
+
+    // Serves the clients until every one has finished, then closes the log,
+    // finalizes MPI and ends the process; never returns.
     [[noreturn]] void runMainLoop();
+
+    int initLogFile();
+    int setAndPrintEnvironment() const;
+    std::ostream& setAndPrintEnvironment(std::ostream& os) const;
+    void logThreadSyncInfo() const;
 
     // The text of each finding code, filled once by setErrorMessages.
     static std::map<TEPLAX_ERR_CODES, std::string> TEPLAX_ERR_STRINGS;
@@ -32,7 +46,31 @@ public:
     int insertBreakpointTeplaxNote(char* message);
 
 private:
-    Messenger& m_channel;
+    void log(MPO_MsgObject& msg) const;
+    void readGroup(int client);
+    void handleCall(int client, int id);
+    void handleMessage(int client);
+    bool allUnfinishedPending() const;
+    void deadlockTest();
+    void reportDeadlock();
+    void release(int client, long pause);
+    void releaseWaiting();
+
+    Messenger& my_channel;
+    MPO_LogFile* my_log = nullptr;
+
+    int num_clients = 0;
+    std::vector<MPO_Clientstate> client_status;
+    std::vector<std::deque<CallTimestampPair>> client_history;
+    std::vector<char> client_finished;
+    MPO_Timestamp clock;
+    int active_clients = 0;
+    int uninitialised_clients = 0;
+    int finished_clients = 0;
+    long pending_streak = 0;
+    int release_cursor = 0;
+    MPO_MsgObject loop_message;
+    MPO_Timer timer;
 };
 
 }  // namespace MPO

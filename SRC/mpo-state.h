@@ -3,6 +3,8 @@
 #ifndef MPO_STATE_H
 #define MPO_STATE_H
 
+#include <memory>
+
 #include "MPO_Object.h"
 #include "mpo_SourceLocation.h"
 
@@ -50,17 +52,19 @@ private:
     long m_count = 0;
 };
 
+// The call object is shared by the client's last-call slot and its history,
+// and freed when neither holds it any more.
 class CallTimestampPair {
 public:
     CallTimestampPair() {}
-    CallTimestampPair(MPO_Callobject* call, MPO_Timestamp stamp, const MPO_SourceLocation& where)
-        : m_call(call), m_stamp(stamp), m_location(where) {}
-    MPO_Callobject* getCall() const { return m_call; }
+    CallTimestampPair(std::shared_ptr<MPO_Callobject> call, MPO_Timestamp stamp, const MPO_SourceLocation& where)
+        : m_call(std::move(call)), m_stamp(stamp), m_location(where) {}
+    MPO_Callobject* getCall() const { return m_call.get(); }
     MPO_Timestamp getTimestamp() const { return m_stamp; }
     const MPO_SourceLocation& getSourceLocation() const { return m_location; }
 
 private:
-    MPO_Callobject* m_call = nullptr;  // not owned
+    std::shared_ptr<MPO_Callobject> m_call;
     MPO_Timestamp m_stamp;
     MPO_SourceLocation m_location;
 };

@@ -23,7 +23,11 @@ enum MPO_TYPEOBJECT_ID {
 enum MPO_AUXILIARY_ID {
     AUXILIARY_ID_MSGOBJECT = 1,
     AUXILIARY_ID_STRING = 2,
-    AUXILIARY_ID_SOURCELOCATION = 3
+    AUXILIARY_ID_SOURCELOCATION = 3,
+    // Sent alone (no object bytes) by a client's MPI_Finalize once it has
+    // sent all its shutdown findings: the server gives the second release
+    // only after it has read them.
+    AUXILIARY_ID_FINALIZE_DONE = 4
 };
 
 enum MPO_CALL_ID {

@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "mpo-debugserver.h"
+#include "mpo-envvar.h"
+#include "mpo-messenger.h"
 
 using namespace MPO;
 
@@ -33,15 +35,26 @@ TEST(Catalogue, Holds165TextsExactly) {
     for (auto& r : rows) EXPECT_EQ(DebugServer::TEPLAX_ERR_STRINGS[static_cast<TEPLAX_ERR_CODES>(r.code)], r.text) << r.code;
 }
 
+// A channel that carries nothing: the server is only asked for its texts.
+class NoChannel : public Messenger {
+public:
+    int poll(int&) override { return 0; }
+    int sendId(int, int) override { return 0; }
+    int receiveId(int&, int) override { return 0; }
+    int sendObject(MPO_Object&, int) override { return 0; }
+    int receiveObject(MPO_Object&, int) override { return 0; }
+};
+
 TEST(Catalogue, OutputWritesTextAndLineEnd) {
-    DebugServer::setErrorMessages();
-    const DebugServer* server = nullptr;
+    LOGFILE_TYPE = 3;  // no log file from this server
+    NoChannel channel;
+    DebugServer server(channel);
+    LOGFILE_TYPE = 0;
     std::ostringstream os;
-    // outputErrorMessages reads only the static table.
-    server->DebugServer::outputErrorMessages(112, os);
+    server.outputErrorMessages(112, os);
     EXPECT_EQ(os.str(), "WARNING - A Deadlock might have appeared !\n");
     std::ostringstream none;
-    server->DebugServer::outputErrorMessages(59, none);
+    server.outputErrorMessages(59, none);
     EXPECT_EQ(none.str(), "\n");
 }
 

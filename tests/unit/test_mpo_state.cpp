@@ -1,6 +1,7 @@
 // Client state and call-history records, the settings and the thread object.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 
 #include "MPO_IThreadSynchronisation.h"
@@ -32,8 +33,9 @@ TEST(ClientState, DefaultsAndComparisons) {
     EXPECT_EQ(static_cast<long>(t), 3);
 }
 
-TEST(ClientState, KeepsItsOwnCopyOfTheLocationAndNotTheCall) {
-    MPO_Barrier* call = new MPO_Barrier();
+TEST(ClientState, KeepsItsOwnLocationAndFreesTheCallWithTheLastReference) {
+    auto call = std::make_shared<MPO_Barrier>();
+    std::weak_ptr<MPO_Barrier> alive = call;
     std::string file = "loop.c";
     MPO_Clientstate state;
     {
@@ -42,8 +44,11 @@ TEST(ClientState, KeepsItsOwnCopyOfTheLocationAndNotTheCall) {
     }
     file = "gone";
     EXPECT_STREQ(state.getCallTimestampPair().getSourceLocation().getFileName(), "loop.c");
-    EXPECT_EQ(state.getClientname(), call);
-    delete call;
+    EXPECT_EQ(state.getClientname(), call.get());
+    call.reset();
+    EXPECT_FALSE(alive.expired());
+    state.setCallTimestampPair(CallTimestampPair());
+    EXPECT_TRUE(alive.expired());
 }
 
 TEST(Settings, EnvironmentOrDefault) {
