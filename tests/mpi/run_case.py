@@ -1,0 +1,158 @@
+#!/usr/bin/env python3
+"""Runs one case of a small MPI test program under the checker and judges
+the log it leaves.
+
+A test program carries its cases in its leading comment, one directive per
+line, each starting with "@".  Directives before the first "@case" hold for
+every case; a case adds its own.
+
+  @case NAME           starts a case
+  @np N                processes (one more than the application needs)
+  @env KEY=VALUE       environment of the run
+  @args A B ...        arguments of the program
+  @exit CODE|timeout   expected exit status; "timeout": the job must still
+                       be running when its time is up (a deadlocked run)
+  @seconds S           time limit of the run (default 30)
+  @expect TEXT         TEXT occurs in the log
+  @expect-count N TEXT TEXT occurs exactly N times in the log
+  @reject TEXT         TEXT does not occur in the log
+  @regex PATTERN       the log matches PATTERN (multi-line)
+  @stderr TEXT         TEXT occurs in the job's standard error
+  @stderr-count N TEXT TEXT occurs exactly N times in standard error
+  @stdout TEXT         TEXT occurs in the job's standard output
+  @log NAME            the log file to judge (default TeplaxLog.txt)
+  @file NAME           a file NAME exists after the run
+  @file-expect NAME TEXT   file NAME contains TEXT
+  @no-file NAME        no file NAME exists after the run
+  @consecutive         the per-call notes carry the time stamps 1, 2, 3, ...
+  @no-findings         the log holds no Error, Warning or client Note other
+                       than the per-call trace notes
+
+Usage: run_case.py --list PROGRAM.c
+       run_case.py PROGRAM.c CASE EXECUTABLE SCRATCHDIR MPIRUN_SH
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+
+def parse(source_path):
+    text = open(source_path, encoding="utf-8").read()
+    m = re.match(r"\s*/\*(.*?)\*/", text, re.S)
+    if not m:
+        return {}
+    common, cases, current = [], {}, None
+    for raw in m.group(1).splitlines():
+        line = raw.strip().lstrip("*").strip()
+        if not line.startswith("@"):
+            continue
+        word, _, rest = line[1:].partition(" ")
+        rest = rest.strip()
+        if word == "case":
+            current = rest
+            cases[current] = []
+            continue
+        (cases[current] if current else common).append((word, rest))
+    if not cases:
+        cases["default"] = []
+    return {name: common + own for name, own in cases.items()}
+
+
+def main():
+    if sys.argv[1] == "--list":
+        print(";".join(parse(sys.argv[2]).keys()))
+        return 0
+    source, case, exe, scratch, mpirun = sys.argv[1:6]
+    directives = parse(source)[case]
+    np_, args, env, seconds, expected_exit, log = "3", [], dict(os.environ), "30", "0", "TeplaxLog.txt"
+    for word, rest in directives:
+        if word == "np":
+            np_ = rest
+        elif word == "args":
+            args = rest.split()
+        elif word == "env":
+            k, _, v = rest.partition("=")
+            env[k] = v
+        elif word == "seconds":
+            seconds = rest
+        elif word == "exit":
+            expected_exit = rest
+        elif word == "log":
+            log = rest
+    shutil.rmtree(scratch, ignore_errors=True)
+    os.makedirs(scratch)
+    env["TEPLAX_RUN_SECONDS"] = seconds
+    run = subprocess.run(["bash", mpirun, np_, exe] + args, cwd=scratch, env=env,
+                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, errors="replace")
+    failures = []
+    if expected_exit == "timeout":
+        if run.returncode != 124:
+            failures.append("expected the job to be still running at its time limit, got exit %d" % run.returncode)
+    elif run.returncode != int(expected_exit):
+        failures.append("exit status %d, expected %s" % (run.returncode, expected_exit))
+    log_path = os.path.join(scratch, log)
+    content = open(log_path, encoding="utf-8", errors="replace").read() if os.path.exists(log_path) else None
+
+    def need_log():
+        if content is None:
+            failures.append("no %s written" % log)
+            return False
+        return True
+
+    for word, rest in directives:
+        if word == "expect" and need_log() and rest not in content:
+            failures.append("log lacks: %r" % rest)
+        elif word == "expect-count" and need_log():
+            n, _, t = rest.partition(" ")
+            if content.count(t) != int(n):
+                failures.append("log holds %r %d times, expected %s" % (t, content.count(t), n))
+        elif word == "reject" and content is not None and rest in content:
+            failures.append("log holds unwanted: %r" % rest)
+        elif word == "regex" and need_log() and not re.search(rest, content, re.M | re.S):
+            failures.append("log does not match: %r" % rest)
+        elif word == "stderr" and rest not in run.stderr:
+            failures.append("stderr lacks: %r" % rest)
+        elif word == "stderr-count":
+            n, _, t = rest.partition(" ")
+            if run.stderr.count(t) != int(n):
+                failures.append("stderr holds %r %d times, expected %s" % (t, run.stderr.count(t), n))
+        elif word == "stdout" and rest not in run.stdout:
+            failures.append("stdout lacks: %r" % rest)
+        elif word == "file" and not os.path.exists(os.path.join(scratch, rest)):
+            failures.append("no file %s" % rest)
+        elif word == "no-file" and os.path.exists(os.path.join(scratch, rest)):
+            failures.append("unwanted file %s" % rest)
+        elif word == "file-expect":
+            name, _, t = rest.partition(" ")
+            p = os.path.join(scratch, name)
+            if not os.path.exists(p) or t not in open(p, errors="replace").read():
+                failures.append("file %s lacks %r" % (name, t))
+        elif word == "consecutive" and need_log():
+            stamps = [int(s) for s in re.findall(r"^(\d+): Note from rank \d+\(Thread: \d+\) with  Text: performing$",
+                                                content, re.M)]
+            if not stamps or stamps != list(range(1, len(stamps) + 1)):
+                failures.append("per-call notes are not stamped 1, 2, 3, ...: %s" % stamps[:20])
+        elif word == "no-findings" and need_log():
+            for m in re.finditer(r"^\d+: (Error|Warning|Note) from rank \d+\(Thread: \d+\) with  Text: (.*)$",
+                                 content, re.M):
+                if m.group(2) != "performing":
+                    failures.append("unexpected finding: %s" % m.group(0))
+            if re.search(r"^\d+: (Error|Warning) global message", content, re.M):
+                failures.append("unexpected global error or warning")
+    if failures:
+        print("case %s of %s failed:" % (case, os.path.basename(source)))
+        for f in failures:
+            print("  - " + f)
+        print("--- stdout ---\n" + run.stdout[-3000:])
+        print("--- stderr ---\n" + run.stderr[-3000:])
+        if content is not None:
+            print("--- %s (end) ---\n%s" % (log, content[-6000:]))
+        return 1
+    print("case %s passed" % case)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
