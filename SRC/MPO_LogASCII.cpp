@@ -60,7 +60,8 @@ int MPO_LogASCII::getMsg(MPO_MsgObject& msg) {
     if (!isOpen) return 0;
     // One write per entry: every line of it is in the file when this
     // returns, without a system call per line.
-    std::ostringstream entry;
+    entry.str(std::string());
+    entry.clear();
     msg.debugout(entry);
     if (hasStandardPage(msg.getErrorCode()))
         entry << "for MPI-Standard information see:" << localPathToMPIStandard(msg.getErrorCode()) << "\n\n";

@@ -4,6 +4,7 @@
 #define MPO_LOGASCII_H
 
 #include <fstream>
+#include <sstream>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,7 @@ protected:
     std::unique_ptr<std::ofstream> logStream;
     bool isOpen = false;
     bool isFlushed = false;
+    std::ostringstream entry;  // reused for every entry
 };
 
 }  // namespace MPO

@@ -145,13 +145,14 @@ void DebugServer::handleCall(int c, int id) {
     }
 
     if (TRACE_CALLS > 0 || (TRACE_CALLS == 0 && LOGFILE_TYPE == 2)) {
-        std::stringstream description;
+        trace_text.str(std::string());
+        trace_text.clear();
         if (TRACE_CALLS >= 2)
-            call->debugout(description);
+            call->debugout(trace_text);
         else
-            description << call->getCallname() << std::endl;
+            trace_text << call->getCallname() << '\n';
         MPO_String callinfo;
-        callinfo.assign(&description);
+        callinfo.assign(&trace_text);
         loop_message.initMsgObject(MPO_MSG_TYPE_NOTE, static_cast<long>(clock), c, TRACE_CALLS > 0 ? "performing" : "",
                                    callinfo, static_cast<MPO_CALL_ID>(call->getId()), ERR_SUCCESS, where);
         if (TRACE_CALLS > 0) loop_message.setThreadRank(call->getThreadRank());

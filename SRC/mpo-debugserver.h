@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,7 @@ private:
     int release_cursor = 0;
     MPO_MsgObject loop_message;
     MPO_Timer timer;
+    std::stringstream trace_text;  // reused for every trace note
 };
 
 }  // namespace MPO

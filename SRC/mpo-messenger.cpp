@@ -42,9 +42,10 @@ int MessengerUsingMPI::receiveId(int& id, int peer) {
 }
 
 int MessengerUsingMPI::sendObject(MPO_Object& obj, int peer) {
-    std::ostringstream stream;
-    obj.save(stream);
-    const std::string bytes = stream.str();
+    m_out.str(std::string());
+    m_out.clear();
+    obj.save(m_out);
+    const std::string bytes = m_out.str();
     PMPI_Send(const_cast<char*>(bytes.data()), static_cast<int>(bytes.size()), MPI_BYTE, peerOf(peer), kTag, m_comm);
     return 0;
 }
@@ -55,10 +56,11 @@ int MessengerUsingMPI::receiveObject(MPO_Object& obj, int peer) {
     int n = 0;
     PMPI_Get_count(&status, MPI_BYTE, &n);
     if (n < 0) n = 0;
-    std::vector<char> buffer(static_cast<size_t>(n) + 1);
-    PMPI_Recv(buffer.data(), n, MPI_BYTE, status.MPI_SOURCE, kTag, m_comm, MPI_STATUS_IGNORE);
-    std::istringstream stream(std::string(buffer.data(), static_cast<size_t>(n)));
-    obj.restore(stream);
+    m_buffer.resize(static_cast<size_t>(n) + 1);
+    PMPI_Recv(m_buffer.data(), n, MPI_BYTE, status.MPI_SOURCE, kTag, m_comm, MPI_STATUS_IGNORE);
+    m_in.str(std::string(m_buffer.data(), static_cast<size_t>(n)));
+    m_in.clear();
+    obj.restore(m_in);
     return 0;
 }
 

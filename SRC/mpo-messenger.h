@@ -4,6 +4,10 @@
 #ifndef MPO_MESSENGER_H
 #define MPO_MESSENGER_H
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "teplax_mpi.h"
 
 namespace MPO {
@@ -45,6 +49,10 @@ private:
 
     int m_defaultPeer = -2;
     MPI_Comm m_comm = MPI_COMM_NULL;
+    // Kept between messages: building a stream costs more than using one.
+    std::ostringstream m_out;
+    std::istringstream m_in;
+    std::vector<char> m_buffer;
 };
 
 }  // namespace MPO

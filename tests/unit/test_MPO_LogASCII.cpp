@@ -1,0 +1,109 @@
+// The plain-text log and the links to the MPI standard's pages.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "MPO_LogASCII.h"
+#include "mpo-envvar.h"
+#include "mpo_MsgObject.h"
+
+using namespace MPO;
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class LogASCIITest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char name[] = "/tmp/teplax_logXXXXXX";
+        int fd = mkstemp(name);
+        ASSERT_GE(fd, 0);
+        close(fd);
+        path = name;
+    }
+    void TearDown() override { std::remove(path.c_str()); }
+    std::string path;
+};
+
+TEST_F(LogASCIITest, HeaderEntriesReferencesAndOneTrailer) {
+    {
+        std::ofstream old(path);
+        old << "old content\n";
+    }
+    MPO_LogASCII log(path);
+    MPO_MsgObject info(MPO_MSG_TYPE_INFORMATION, 0, -1, "started\n", ERR_SUCCESS);
+    MPO_MsgObject warning(MPO_MSG_TYPE_WARNING, 3, 0, "WARNING: MPI_Send: Send count = 0!\n", "MPI_Send",
+                          MPO_CALL_ID_SEND, WARN_COUNT_ZERO);
+    MPO_MsgObject late(MPO_MSG_TYPE_WARNING, 4, 0, "w\n", "MPI_Finalize", MPO_CALL_ID_FINALIZE,
+                       WARN_FINALIZE_NOT_ON_INIT_THREAD);
+    MPO_MsgObject foreign(MPO_MSG_TYPE_ERROR, 5, 1, "odd code\n", "MPI_Send", MPO_CALL_ID_SEND,
+                          static_cast<TEPLAX_ERR_CODES>(9999));
+    EXPECT_EQ(log.getMsg(info), 1);
+    EXPECT_EQ(log.getMsg(warning), 1);
+    EXPECT_EQ(log.getMsg(late), 1);
+    EXPECT_EQ(log.getMsg(foreign), 1);
+    // Every entry is in the file as soon as it is written.
+    const std::string during = readFile(path);
+    EXPECT_NE(during.find("odd code"), std::string::npos);
+    EXPECT_EQ(log.closeLog(), 1);
+    EXPECT_EQ(log.closeLog(), 0);
+    EXPECT_EQ(log.getMsg(info), 0);
+
+    const std::string text = readFile(path);
+    const std::string rule(64, '=');
+    EXPECT_EQ(text.find("old content"), std::string::npos);
+    EXPECT_EQ(text.rfind(rule + "\nTeplax ASCII Logfile from: ", 0), 0u);
+    EXPECT_NE(text.find("started\n\n"), std::string::npos);
+    EXPECT_EQ(text.find("started\n\nfor MPI"), std::string::npos);  // code 0 has no link
+    EXPECT_NE(text.find("for MPI-Standard information see:" TEPLAX_TEST_DOC_DIR "/MPI-STANDARD/teplax_err/node23.html\n\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("see:" TEPLAX_TEST_DOC_DIR "/MPI-STANDARD/teplax_err\n\n"), std::string::npos);  // code 168
+    EXPECT_EQ(text.find("odd code\n\nOn Call: MPI_Send\nfor MPI"), std::string::npos);  // unknown code: no link
+    const std::string trailer = rule + "\nEnd of Logfile\n" + rule + "\n";
+    EXPECT_EQ(text.size() - text.rfind(trailer), trailer.size());
+    EXPECT_EQ(text.find(trailer), text.rfind(trailer));
+}
+
+TEST_F(LogASCIITest, UnwritableFileIsSaidOnceOnStderr) {
+    ::testing::internal::CaptureStderr();
+    MPO_LogASCII log("/nonexistent-teplax-dir/TeplaxLog.txt");
+    MPO_MsgObject info(MPO_MSG_TYPE_INFORMATION, 0, -1, "x\n", ERR_SUCCESS);
+    log.getMsg(info);
+    log.getMsg(info);
+    log.closeLog();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("cannot create the log file /nonexistent-teplax-dir/TeplaxLog.txt"), std::string::npos);
+    EXPECT_EQ(err.find("cannot create"), err.rfind("cannot create"));
+}
+
+TEST(StandardReferences, PathsByTheBufferProtocol) {
+    MPO_LogASCII log;  // not opened: the path operations need only the referencer
+    log.initMPIStandardReferencer();
+    const std::string doc = TEPLAX_TEST_DOC_DIR;
+    EXPECT_EQ(log.getLocalDocPath(nullptr, 0), static_cast<int>(doc.size()) + 1);
+    const int needed = log.getLocalPathToMPIStandard(ERR_COMM_NULL, nullptr, 0);
+    EXPECT_EQ(needed, static_cast<int>(doc.size()) + 24 + 12 + 1);
+    std::string buf(static_cast<size_t>(needed), 'x');
+    EXPECT_EQ(log.getLocalPathToMPIStandard(ERR_COMM_NULL, &buf[0], needed - 1), needed);
+    EXPECT_EQ(buf[0], 'x');
+    EXPECT_EQ(log.getLocalPathToMPIStandard(ERR_COMM_NULL, &buf[0], needed), 1);
+    EXPECT_STREQ(buf.c_str(), (doc + "/MPI-STANDARD/teplax_err/node10.html").c_str());
+    EXPECT_EQ(log.getRelativPathToMPIStandard(ERR_SUCCESS, nullptr, 0), 36);
+    EXPECT_EQ(log.relativPathToMPIStandard(170), "/MPI-STANDARD/teplax_err");
+    EXPECT_EQ(log.getLocalPathToMPIStandard(LAST_ERR_CODE, nullptr, 0), 1);
+    EXPECT_EQ(log.getRelativPathToMPIStandard(LAST_ERR_CODE, nullptr, 0), 0);
+    EXPECT_STREQ(g_MPIRefs[112], "/node113.html");
+    EXPECT_STREQ(g_MPIRefs[168], "");
+}
+
+}  // namespace
