@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "MPO_LogASCII.h"
+#include "MPO_LogHTML.h"
 
 namespace MPO {
 
@@ -10,6 +11,8 @@ MPO_LogFile* createServerLog(int logfileType, DebugServer&) {
     switch (logfileType) {
         case 0:
             return new MPO_LogASCII("TeplaxLog.txt");
+        case 1:
+            return new MPO_LogHTML("TeplaxLog.html", true);
         default:
             std::cerr << "Teplax: TEPLAX_LOGFILE_TYPE " << logfileType << " selects no log; findings are not written."
                       << std::endl;

@@ -24,6 +24,7 @@ every case; a case adds its own.
   @file NAME           a file NAME exists after the run
   @file-expect NAME TEXT   file NAME contains TEXT
   @no-file NAME        no file NAME exists after the run
+  @ends TEXT           the log ends with TEXT (a line end may follow)
   @consecutive         the per-call notes carry the time stamps 1, 2, 3, ...
   @no-findings         the log holds no Error, Warning or client Note other
                        than the per-call trace notes
@@ -129,6 +130,8 @@ def main():
             p = os.path.join(scratch, name)
             if not os.path.exists(p) or t not in open(p, errors="replace").read():
                 failures.append("file %s lacks %r" % (name, t))
+        elif word == "ends" and need_log() and not content.rstrip("\n").endswith(rest):
+            failures.append("log does not end with %r" % rest)
         elif word == "consecutive" and need_log():
             stamps = [int(s) for s in re.findall(r"^(\d+): Note from rank \d+\(Thread: \d+\) with  Text: performing$",
                                                 content, re.M)]

@@ -1,0 +1,159 @@
+#include "MPO_LogHTML.h"
+
+#include <ctime>
+
+#include "mpo-envvar.h"
+#include "mpo_MsgObject.h"
+
+namespace MPO {
+
+namespace {
+
+const char kTrailer[] = "</table></body></html>\n";
+const std::streamoff kTrailerLength = sizeof kTrailer - 1;
+
+struct Column {
+    const char* tag;
+    const char* title;
+};
+const Column kColumns[] = {
+    {"<td bgcolor=#DD9999>", "Timestamp"}, {"<td bgcolor=#99DD99>", "Rank"},    {"<td bgcolor=#99DDDD>", "Thread"},
+    {"<td bgcolor=#9999DD>", "Type"},      {"<td bgcolor=#DDDD99>", "Message"}, {"<td bgcolor=#DD99DD>", "Location"},
+    {"<td bgcolor=#99DDDD>", "MPI-Standard Background Information"},
+};
+
+}  // namespace
+
+std::string MPO_LogHTML::escape(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+MPO_LogHTML::MPO_LogHTML(std::string fileName, bool withStandardColumn_) : withStandardColumn(withStandardColumn_) {
+    initMPIStandardReferencer();
+    if (createOfstream(fileName)) {
+        reportIfUnwritable(fileName);
+        printHeader();
+        isOpen = true;
+    }
+}
+
+MPO_LogHTML::~MPO_LogHTML() {
+    if (isOpen) MPO_LogHTML::closeLog();
+}
+
+int MPO_LogHTML::printHeader() {
+    if (!logStream) return 0;
+    char stamp[128] = "";
+    std::time_t now = std::time(nullptr);
+    std::strftime(stamp, sizeof stamp, "%c.\n", std::localtime(&now));
+    std::ostream& os = *logStream;
+    os << "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">" << std::endl
+       << "<html>" << std::endl
+       << "<head>" << std::endl
+       << "<title>TEPLAX HTML Logfile</title>" << std::endl
+       << "</head>" << std::endl
+       << "<body>" << std::endl
+       << "<p> TEPLAX Logfile, date: " << stamp << "</p>" << std::endl
+       << "<table border=\"0\" width=\"100%\" cellspacing=\"1\" cellpadding=\"1\">" << std::endl
+       << "<tr>" << std::endl;
+    const int columns = withStandardColumn ? 7 : 6;
+    for (int i = 0; i < columns; ++i) os << kColumns[i].tag << kColumns[i].title << "</td>" << std::endl;
+    os << "</tr>" << std::endl;
+    return 1;
+}
+
+int MPO_LogHTML::printTrailer() {
+    if (!isOpen) return 0;
+    *logStream << kTrailer << std::flush;
+    return 1;
+}
+
+int MPO_LogHTML::getMsg(MPO_MsgObject& msg) {
+    if (!isOpen) return 0;
+    const bool trailerWasThere = trailerWritten;
+    if (trailerWritten) {
+        logStream->seekp(-kTrailerLength, std::ios::cur);
+        trailerWritten = false;
+    }
+    entry.str(std::string());
+    entry.clear();
+    entry << "<tr>"
+          << "<td bgcolor=#FFBBBB>" << msg.getTimestamp() << "</td>"
+          << "<td bgcolor=#BBFFBB>";
+    if (msg.getRank() == -1)
+        entry << "Global";
+    else
+        entry << msg.getRank();
+    entry << "</td>"
+          << "<td bgcolor=#BBFFFF>" << msg.getThreadRank() << "</td>"
+          << "<td bgcolor=#BBBBFF>" << msg.getMessageTypeString() << "</td>"
+          << "<td bgcolor=#FFFFBB>";
+    std::string text = escape(msg.getText());
+    for (size_t pos = 0; (pos = text.find('\n', pos)) != std::string::npos;) text.replace(pos, 1, "<br>");
+    switch (msg.getOutputType()) {
+        case MPO_OUTPUT_TYPE_TEXT:
+            entry << "Text: " << text;
+            break;
+        case MPO_OUTPUT_TYPE_CALL:
+            entry << "Call: " << escape(msg.getCallinfo());
+            break;
+        case MPO_OUTPUT_TYPE_TEXT_AND_CALL:
+            entry << "Text: " << text << "<br>"
+                  << "Call: " << escape(msg.getCallinfo());
+            break;
+        default:
+            break;
+    }
+    std::ostringstream where;
+    msg.getSourceLocation().debugout(where);
+    entry << "</td>"
+          << "<td bgcolor=#FFBBFF>" << escape(where.str()) << "</td>";
+    if (withStandardColumn) {
+        entry << "<td bgcolor=#BBFFFF>";
+        if (hasStandardPage(msg.getErrorCode()))
+            entry << "<a href=\"file://" << escape(localPathToMPIStandard(msg.getErrorCode())) << "\">Infos see MPI-Standard</a>";
+        entry << "</td>";
+    }
+    entry << "</tr>\n";
+    *logStream << entry.str() << std::flush;
+    if (msg.getMsgType() == MPO_MSG_TYPE_ERROR || trailerWasThere || LOGFLUSH_TYPE == 1) flushOfstream();
+    return 1;
+}
+
+int MPO_LogHTML::flushOfstream() {
+    if (!isOpen) return 0;
+    if (!trailerWritten) {
+        printTrailer();
+        trailerWritten = true;
+    }
+    logStream->flush();
+    return 1;
+}
+
+int MPO_LogHTML::unflushOfstream() {
+    if (!isOpen) return 0;
+    if (trailerWritten) {
+        logStream->seekp(-kTrailerLength, std::ios::cur);
+        trailerWritten = false;
+    }
+    return 1;
+}
+
+int MPO_LogHTML::closeLog() {
+    if (!isOpen) return 0;
+    unflushOfstream();
+    return MPO_LogASCII::closeLog();
+}
+
+}  // namespace MPO
