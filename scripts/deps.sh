@@ -13,6 +13,8 @@ command -v mpirun >/dev/null 2>&1 || need+=(openmpi-bin)
 command -v xmllint >/dev/null 2>&1 || need+=(libxml2-utils)
 command -v nm >/dev/null 2>&1 || need+=(binutils)
 command -v timeout >/dev/null 2>&1 || need+=(coreutils)
+command -v python3 >/dev/null 2>&1 || need+=(python3)
+command -v chromium >/dev/null 2>&1 || need+=(chromium)
 
 [ ${#need[@]} -eq 0 ] && exit 0
 
