@@ -36,7 +36,7 @@ private:
     void writeThread(const Thread& thread, int level);
     void writeSeverities();
 
-    // One line's start and end: indentation, then the text after it.
+    // Starts a line with its indentation; the caller writes the rest.
     std::ostream& line(int blanks);
     void element(int blanks, const char* tag, const std::string& plain);
     void cdataElement(int blanks, const char* tag, const std::string& text);
