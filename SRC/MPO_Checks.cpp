@@ -5,6 +5,7 @@
 
 #include "MPO_Callobject.h"
 #include "MPO_LogFile.h"
+#include "MPO_ResourceGatherer.h"
 #include "mpo-envvar.h"
 #include "mpo_MsgObject.h"
 #include "mpo_String.h"
@@ -102,6 +103,97 @@ Verdict judgeDatatypeFull(const MPO_Datatype& datatype, Uncommitted uncommitted,
 }
 
 const char* implementationText() { return "Check mapping of datatypes.\nCheck implementation of switch statement.\n"; }
+
+bool commUsable(const MPO_Comm& comm) {
+    return static_cast<MPI_Comm>(comm) != MPI_COMM_NULL && MPO_Space::our_comms.count(comm) != 0;
+}
+
+bool datatypeUsable(const MPO_Datatype& datatype) {
+    auto it = MPO_Space::our_datatypes.find(datatype);
+    return it != MPO_Space::our_datatypes.end() && it->second != KIND_OF_DATATYPE_NULL &&
+           static_cast<MPI_Datatype>(datatype) != MPI_DATATYPE_NULL;
+}
+
+namespace {
+template <class T>
+History historyOf(MPO_ResourceGatherer<T>* tracker, const T& handle, const std::string& name) {
+    return [tracker, handle, name](std::ostream& os) {
+        if (tracker) tracker->findAndPrintTraceNamed(handle, os, name);
+    };
+}
+}  // namespace
+
+History commHistory(const MPO_Comm& comm, const std::string& name) {
+    return historyOf(MPO_Space::our_comm_traces, comm, name);
+}
+History datatypeHistory(const MPO_Datatype& datatype, const std::string& name) {
+    return historyOf(MPO_Space::our_datatype_traces, datatype, name);
+}
+History opHistory(const MPO_Op& op, const std::string& name) { return historyOf(MPO_Space::our_op_traces, op, name); }
+History groupHistory(const MPO_Group& group, const std::string& name) {
+    return historyOf(MPO_Space::our_group_traces, group, name);
+}
+
+int reportFinding(const MPO_Callobject& call, MPO_MSG_TYPE type, TEPLAX_ERR_CODES code, const std::string& label,
+                  const std::string& detail, const Histories& histories) {
+    std::stringstream text;
+    text << label << call.getCallname() << detail << std::endl;
+    for (const History& h : histories) h(text);
+    return report(call, type, code, text);
+}
+
+int reportFinding(const MPO_Callobject& call, MPO_MSG_TYPE type, TEPLAX_ERR_CODES code, const std::string& detail,
+                  const Histories& histories) {
+    return reportFinding(call, type, code, labelOf(type), detail, histories);
+}
+
+const CommCheckForm kCommCanonical = {": Communicator is MPI_COMM_NULL!", ERR_COMM_NULL, " :Communicator is not valid!"};
+const CommCheckForm kCommSpaced = {": Communicator is MPI_COMM_NULL!", ERR_COMM_NULL, " : Communicator is not valid!"};
+const CommCheckForm kCommFreed = {": Communicator to be freed is already MPI_COMM_NULL!", WARN_COMM_NULL,
+                                  " : Communicator is not valid!"};
+
+int checkCommunicator(const MPO_Callobject& call, const MPO_Comm& comm, const CommCheckForm& form,
+                      const Histories& histories, const std::string& prefix) {
+    const Verdict v = judgeComm(comm);
+    if (!v) return ERR_SUCCESS;
+    if (v.code == ERR_COMM_NULL)
+        return reportFinding(call, MPO_MSG_TYPE_ERROR, form.nullCode, prefix + form.nullDetail, histories);
+    return reportFinding(call, MPO_MSG_TYPE_ERROR, v.code, prefix + form.invalidDetail, histories);
+}
+
+Verdict judgeDatatypeReduced(const MPO_Datatype& datatype, ReducedRows rows) {
+    if (static_cast<MPI_Datatype>(datatype) == MPI_DATATYPE_NULL) return finding(MPO_MSG_TYPE_ERROR, ERR_DATATYPE_NULL);
+    auto it = MPO_Space::our_datatypes.find(datatype);
+    if (it == MPO_Space::our_datatypes.end()) return finding(MPO_MSG_TYPE_ERROR, ERR_DATATYPE_NOT_VALID);
+    switch (it->second) {
+        case KIND_OF_DATATYPE_NOT_COMMITTED:
+            return finding(MPO_MSG_TYPE_ERROR, ERR_DATATYPE_NOT_COMMITTED);
+        case KIND_OF_DATATYPE_REDUCTION_C:
+            return rows.reduction ? finding(MPO_MSG_TYPE_WARNING, WARN_DATATYPE_REDUCTION_C) : Verdict();
+        case KIND_OF_DATATYPE_OPTIONAL_C:
+            return rows.optional ? finding(MPO_MSG_TYPE_WARNING, WARN_DATATYPE_OPTIONAL_C) : Verdict();
+        case KIND_OF_DATATYPE_FORTRAN:
+            return rows.fortranInC && INTERFACE_MODE == 0 ? finding(MPO_MSG_TYPE_ERROR, ERR_DATATYPE_IS_FORTRAN)
+                                                          : Verdict();
+        default:
+            return Verdict();
+    }
+}
+
+int reportDatatypeVerdict(const MPO_Callobject& call, const Verdict& verdict, const DetailTable& details,
+                          const Histories& histories) {
+    if (!verdict) return ERR_SUCCESS;
+    if (verdict.code == ERR_IMPLEMENTATION) {
+        std::stringstream text;
+        text << implementationText();
+        for (const History& h : histories) h(text);
+        return report(call, MPO_MSG_TYPE_ERROR, ERR_IMPLEMENTATION, text);
+    }
+    std::string detail;
+    for (const auto& row : details)
+        if (row.first == verdict.code) detail = row.second;
+    return reportFinding(call, verdict.type, verdict.code, detail, histories);
+}
 
 }  // namespace checks
 }  // namespace MPO

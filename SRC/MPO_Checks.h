@@ -5,11 +5,16 @@
 #ifndef MPO_CHECKS_H
 #define MPO_CHECKS_H
 
+#include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "MPO_Comm.h"
 #include "MPO_Datatype.h"
+#include "MPO_Group.h"
+#include "MPO_Op.h"
 #include "mpo-errcodes.h"
 #include "mpo_interface.h"
 
@@ -56,6 +61,67 @@ Verdict judgeDatatypeFull(const MPO_Datatype& datatype, Uncommitted uncommitted 
 
 // The text of the implementation finding of the datatype check.
 const char* implementationText();
+
+// --- Validity without a finding ------------------------------------------
+// Whether the real library may be asked about a handle: a null or unknown
+// handle may be a dangling pointer, which the library would follow.
+bool commUsable(const MPO_Comm& comm);
+bool datatypeUsable(const MPO_Datatype& datatype);
+
+// --- Histories under a message -------------------------------------------
+// One handle's history, printed by the tracker of its kind under a name.
+using History = std::function<void(std::ostream&)>;
+using Histories = std::vector<History>;
+History commHistory(const MPO_Comm& comm, const std::string& name);
+History datatypeHistory(const MPO_Datatype& datatype, const std::string& name);
+History opHistory(const MPO_Op& op, const std::string& name);
+History groupHistory(const MPO_Group& group, const std::string& name);
+
+// Builds and hands on one finding: label, call name, detail, line end, then
+// the histories in order.  Returns code.
+int reportFinding(const MPO_Callobject& call, MPO_MSG_TYPE type, TEPLAX_ERR_CODES code, const std::string& label,
+                  const std::string& detail, const Histories& histories);
+int reportFinding(const MPO_Callobject& call, MPO_MSG_TYPE type, TEPLAX_ERR_CODES code, const std::string& detail,
+                  const Histories& histories);
+
+// --- The communicator check in its worded forms -----------------------------
+// The decision is judgeComm's; a form gives the words and the code for the
+// null communicator.
+struct CommCheckForm {
+    const char* nullDetail;
+    TEPLAX_ERR_CODES nullCode;
+    const char* invalidDetail;
+};
+extern const CommCheckForm kCommCanonical;  // " :Communicator is not valid!"
+extern const CommCheckForm kCommSpaced;     // " : Communicator is not valid!"
+extern const CommCheckForm kCommFreed;      // null: "to be freed is already MPI_COMM_NULL", code 16
+
+// Judges comm and reports a finding in the given form; prefix stands between
+// the call name and the detail (the named-argument form's "Argument x").
+// Returns the code sent, or 0.
+int checkCommunicator(const MPO_Callobject& call, const MPO_Comm& comm, const CommCheckForm& form,
+                      const Histories& histories, const std::string& prefix = std::string());
+
+// --- The datatype-category check: reduced form and reporting ---------------
+// Which of the wider rows a reduced-form copy has.
+struct ReducedRows {
+    bool reduction = false;   // kind 6: Warning 37
+    bool optional = false;    // kind 8: Warning 39
+    bool fortranInC = false;  // kind 5 in C mode: Error 29
+};
+
+// The reduced datatype check: null (25) before any lookup, not registered
+// (26), not committed (27), then the wider rows; gated.
+Verdict judgeDatatypeReduced(const MPO_Datatype& datatype, ReducedRows rows);
+
+// A variant's detail text for each code it can send.
+using DetailTable = std::vector<std::pair<TEPLAX_ERR_CODES, std::string>>;
+
+// Reports a datatype verdict with the variant's texts (the implementation
+// finding with its own text, without label and call name).  Returns the
+// code sent, or 0.
+int reportDatatypeVerdict(const MPO_Callobject& call, const Verdict& verdict, const DetailTable& details,
+                          const Histories& histories);
 
 }  // namespace checks
 }  // namespace MPO

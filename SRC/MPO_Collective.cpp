@@ -1,19 +1,233 @@
 #include "MPO_Collective.h"
 
+#include <sstream>
+
+#include "MPO_DisplacementOverlapAnalysis.h"
+#include "MPO_Space.h"
+#include "mpo-envvar.h"
+
 namespace MPO {
+
+using checks::reportFinding;
+
+const MPO_Collective::DisplacementTexts MPO_Collective::kGatherDisplacements = {
+    true, "displs", "NOTE: ", NOTE_DISPLACEMENT_OVERRIDES_DATA, "] overrides data / holes from other nodes!"};
+const MPO_Collective::DisplacementTexts MPO_Collective::kAlltoallDisplacements = {
+    true, "rdispls", "REMARK: ", NOTE_DISPLACEMENT_READS_OVERLAP, "] reads data/ holes read from other nodes!"};
+const MPO_Collective::DisplacementTexts MPO_Collective::kScatterDisplacements = {
+    false, "displs", "REMARK: ", NOTE_DISPLACEMENT_READS_OVERLAP, "] reads data/ holes read from other nodes!"};
+
+namespace {
+// The full datatype check's words after the subject, by code.
+const checks::DetailTable& fullFormWords() {
+    static const checks::DetailTable words = {
+        {ERR_DATATYPE_NOT_VALID, " is not valid!"},
+        {ERR_DATATYPE_NULL, " is MPI_DATATYPE_NULL!"},
+        {ERR_DATATYPE_NOT_COMMITTED, " is not committed!"},
+        {ERR_DATATYPE_IS_C, " is C-Type!"},
+        {ERR_DATATYPE_IS_FORTRAN, " is Fortran-Type!"},
+        {WARN_DATATYPE_REDUCTION_C, " is for reduction functions (C)!"},
+        {ERR_DATATYPE_REDUCTION_C, " is for reduction functions (C)!"},
+        {ERR_DATATYPE_REDUCTION_FORTRAN, " is for reduction functions (Fortran)!"},
+        {WARN_DATATYPE_REDUCTION_FORTRAN, " is for reduction functions (Fortran)!"},
+        {WARN_DATATYPE_OPTIONAL_C, " is only optional!"},
+        {ERR_DATATYPE_OPTIONAL_C, " is optional C-Type!"},
+        {ERR_DATATYPE_OPTIONAL_FORTRAN, " is optional Fortran-type!"},
+        {WARN_DATATYPE_OPTIONAL_FORTRAN, " is only optional!"},
+        {ERR_DATATYPE_CONSTRUCTION_ONLY, " is for constructing derived datatypes!"},
+    };
+    return words;
+}
+
+const char* subjectOf(KIND_OF_COUNT kind) {
+    switch (kind) {
+        case KIND_OF_COUNT_PLAIN:
+            return ": Datatype";
+        case KIND_OF_COUNT_SEND:
+            return ": Sendtype";
+        case KIND_OF_COUNT_RECV:
+            return ": Recvtype";
+        default:
+            return "";
+    }
+}
+}  // namespace
 
 MPO_Collective::MPO_Collective() {}
 
 MPO_Collective::MPO_Collective(MPO_Comm comm)
     : comm(comm) {}
 
-int MPO_Collective::checkPrerequisites() { return 0; }
+int MPO_Collective::checkPrerequisites() {
+    checkComm();
+    return 0;
+}
 
-int MPO_Collective::checkComm() { return 0; }
-int MPO_Collective::checkCount(int /*count*/, std::string /*name*/) { return 0; }
-int MPO_Collective::checkCountArray(const int* /*counts*/, std::string /*name*/) { return 0; }
-int MPO_Collective::checkDatatypeSendRecv(int /*count*/, MPO_Datatype /*datatype*/, KIND_OF_COUNT /*countKind*/, KIND_OF_COLLECTIVE_CALL /*callKind*/) { return 0; }
-int MPO_Collective::checkRoot(int /*root*/) { return 0; }
-int MPO_Collective::checkOp(MPO_Op /*op*/) { return 0; }
+checks::Histories MPO_Collective::commHistories() const { return {checks::commHistory(comm, "comm")}; }
+
+int MPO_Collective::commSize(int preset) const {
+    int size = preset;
+    if (checks::commUsable(comm)) PMPI_Comm_size(comm, &size);
+    return size;
+}
+
+int MPO_Collective::commRank(int preset) const {
+    int rank = preset;
+    if (checks::commUsable(comm)) PMPI_Comm_rank(comm, &rank);
+    return rank;
+}
+
+int MPO_Collective::checkComm() {
+    return checks::checkCommunicator(*this, comm, checks::kCommCanonical, commHistories());
+}
+
+int MPO_Collective::checkCount(int count, std::string name) {
+    std::ostringstream detail;
+    if (count < 0) {
+        if (!checks::gateOpen(MPO_MSG_TYPE_ERROR)) return 0;
+        detail << ": " << name << " = " << count << " less than 0 !";
+        return reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_COUNT_NEGATIVE, detail.str(), commHistories());
+    }
+    if (count == 0) {
+        if (!checks::gateOpen(MPO_MSG_TYPE_WARNING)) return 0;
+        detail << ": " << name << "= 0!";
+        return reportFinding(*this, MPO_MSG_TYPE_WARNING, WARN_COUNT_ZERO, detail.str(), commHistories());
+    }
+    return 0;
+}
+
+int MPO_Collective::checkCountArray(const int* counts, std::string name) {
+    const int size = commSize();
+    const int rank = commRank();
+    int result = 0;
+    if (!counts) return result;
+    for (int i = 0; i < size; ++i) {
+        const int entry = counts[i];
+        std::ostringstream detail;
+        detail << ": On rank " << rank << ": " << name << "[" << i << "]";
+        if (entry < 0 && checks::gateOpen(MPO_MSG_TYPE_ERROR)) {
+            detail << " = " << entry << " less than 0 !";
+            result = reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_COUNT_NEGATIVE, detail.str(), commHistories());
+        } else if (entry == 0 && checks::gateOpen(MPO_MSG_TYPE_WARNING)) {
+            detail << "= 0!";
+            result = reportFinding(*this, MPO_MSG_TYPE_WARNING, WARN_COUNT_ZERO, detail.str(), commHistories());
+        }
+    }
+    return result;
+}
+
+int MPO_Collective::checkDatatypeSendRecv(int /*count*/, MPO_Datatype datatype, KIND_OF_COUNT countKind,
+                                          KIND_OF_COLLECTIVE_CALL /*callKind*/) {
+    const checks::Verdict v = checks::judgeDatatypeFull(datatype);
+    if (!v) return 0;
+    const std::string subject = subjectOf(countKind);
+    checks::DetailTable details;
+    for (const auto& row : fullFormWords()) details.emplace_back(row.first, subject + row.second);
+    return checks::reportDatatypeVerdict(*this, v, details, commHistories());
+}
+
+int MPO_Collective::checkReductionDatatype(int count, MPO_Datatype datatype, MPO_Op op,
+                                           KIND_OF_COLLECTIVE_CALL callKind) {
+    const MPI_Op raw = op;
+    if (raw == MPI_MAXLOC || raw == MPI_MINLOC) {
+        auto it = MPO_Space::our_datatypes.find(datatype);
+        const KIND_OF_DATATYPE pairKind =
+            INTERFACE_MODE == 1 ? KIND_OF_DATATYPE_REDUCTION_FORTRAN : KIND_OF_DATATYPE_REDUCTION_C;
+        if (it != MPO_Space::our_datatypes.end() && it->second == pairKind) return 0;
+    }
+    return checkDatatypeSendRecv(count, datatype, KIND_OF_COUNT_PLAIN, callKind);
+}
+
+int MPO_Collective::checkRoot(int root) {
+    if (root == MPI_ANY_SOURCE) {
+        if (checks::gateOpen(MPO_MSG_TYPE_WARNING))
+            reportFinding(*this, MPO_MSG_TYPE_WARNING, WARN_RANK_ANY_SOURCE,
+                          ": Use of MPI_ANY_SOURCE may cause race conditions!", commHistories());
+        return 0;
+    }
+    if (root == MPI_PROC_NULL) {
+        if (checks::gateOpen(MPO_MSG_TYPE_NOTE))
+            reportFinding(*this, MPO_MSG_TYPE_NOTE, NOTE_RANK_PROC_NULL, ": Source = MPI_PROC_NULL !", commHistories());
+        return 0;
+    }
+    if (!checks::gateOpen(MPO_MSG_TYPE_ERROR)) return 0;
+    std::ostringstream detail;
+    if (root < 0) {
+        detail << ": Rank of source = " << root << " less than 0 !";
+        reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_RANK_NEGATIVE, detail.str(), commHistories());
+        return 0;
+    }
+    // A root must name a process of the communicator.
+    const int size = commSize();
+    if (size >= 0 && root >= size) {
+        detail << ": Rank of root is out of communicator: rank = " << root << ", size of communicator = " << size;
+        reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_RANK_TOO_BIG, detail.str(), commHistories());
+    }
+    return 0;
+}
+
+int MPO_Collective::checkOp(MPO_Op op) {
+    if (!checks::gateOpen(MPO_MSG_TYPE_ERROR)) return 0;
+    int result = 0;
+    if (static_cast<MPI_Op>(op) == MPI_OP_NULL)
+        result = reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_OP_NULL, ": Operation is MPI_OP_NULL!", commHistories());
+    if (MPO_Space::our_ops.count(op) == 0)
+        return reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_OP_NOT_VALID, ": Operation not valid!", commHistories());
+    return result;
+}
+
+int MPO_Collective::checkDatatypeReducedForm(const MPO_Datatype& datatype, checks::ReducedRows rows,
+                                             const checks::DetailTable& details, const checks::Histories& histories,
+                                             bool reductionIsError) {
+    checks::Verdict v = checks::judgeDatatypeReduced(datatype, rows);
+    if (v && reductionIsError && v.code == WARN_DATATYPE_REDUCTION_C) v.type = MPO_MSG_TYPE_ERROR;
+    return checks::reportDatatypeVerdict(*this, v, details, histories);
+}
+
+int MPO_Collective::analyseDisplacements(const DisplacementTexts& texts, const int* counts, const int* displs,
+                                         const MPO_Datatype& datatype, const checks::Histories& histories) {
+    if (!checks::gateOpen(MPO_MSG_TYPE_ERROR)) return 0;
+    const int n = commSize();
+    const int rank = commRank();
+    MPI_Aint extent = 0;
+    int typeSize = -1;
+    if (checks::datatypeUsable(datatype)) {
+        PMPI_Type_extent(datatype, &extent);
+        PMPI_Type_size(datatype, &typeSize);
+    }
+    int result = 0;
+    if (static_cast<long long>(extent) == static_cast<long long>(typeSize)) {
+        if (texts.pairwise) {
+            for (const auto& p : MPO_DisplacementOverlapAnalysis::overlappingPairs(n, counts, displs)) {
+                const int i = p.first, j = p.second;
+                std::ostringstream detail;
+                detail << ": On rank " << rank << ": "
+                       << "recieve buffer location writen more than once."
+                       << "(Conflict: " << texts.displsName << "[" << i << "] = " << displs[i] << ", recvcounts[" << i
+                       << "] = " << counts[i] << ", " << texts.displsName << "[" << j << "] = " << displs[j]
+                       << ", recvcounts[" << j << "] = " << counts[j] << ")";
+                result = reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_DISPLACEMENT_OVERRIDES_DATA, detail.str(),
+                                       histories);
+            }
+        } else if (checks::gateOpen(MPO_MSG_TYPE_NOTE)) {
+            for (int i : MPO_DisplacementOverlapAnalysis::negativeDisplacements(n, counts, displs)) {
+                std::ostringstream detail;
+                detail << ": displs[" << i << "] = " << displs[i] << "  (used = " << 0 << ") sends data already sent!";
+                result = reportFinding(*this, MPO_MSG_TYPE_NOTE, NOTE_DISPLACEMENT_SENDS_TWICE, "REMARK: ",
+                                       detail.str(), histories);
+            }
+        }
+        return result;
+    }
+    if (!checks::gateOpen(MPO_MSG_TYPE_NOTE)) return result;
+    for (int i : MPO_DisplacementOverlapAnalysis::startsBeforePreviousEnd(n, counts, displs)) {
+        std::ostringstream detail;
+        detail << ": Datatype has holes, "
+               << "so we don't check whether it's correct,"
+               << "but on rank " << rank << ": displs[" << i << texts.holesEnd;
+        result = reportFinding(*this, MPO_MSG_TYPE_NOTE, texts.holesCode, texts.holesLabel, detail.str(), histories);
+    }
+    return result;
+}
 
 }  // namespace MPO

@@ -1,10 +1,14 @@
-// Family base of the fourteen collective calls and their checks.
+// Family base of the fourteen collective calls: the call's communicator and
+// the checks they combine (communicator, count, count array, datatype,
+// root, operator), plus the shared forms of the vector variants' datatype
+// checks and displacement analysis, whose texts each call class keeps.
 #ifndef MPO_COLLECTIVE_H
 #define MPO_COLLECTIVE_H
 
 #include <string>
 
 #include "MPO_Callobject.h"
+#include "MPO_Checks.h"
 #include "MPO_Comm.h"
 #include "MPO_Datatype.h"
 #include "MPO_Group.h"
@@ -26,7 +30,40 @@ public:
     virtual int checkRoot(int root);
     virtual int checkOp(MPO_Op op);
 
+    // How a vector variant words its displacement analysis.
+    struct DisplacementTexts {
+        bool pairwise;                // receive side: overlapping pairs; else the send side's negative displacements
+        const char* displsName;       // "displs" or "rdispls" in the overlap message
+        const char* holesLabel;       // "NOTE: " or "REMARK: "
+        TEPLAX_ERR_CODES holesCode;   // 52 or 51
+        const char* holesEnd;         // what follows "displs[i" in the holes message
+    };
+    static const DisplacementTexts kGatherDisplacements;    // Allgatherv, Gatherv
+    static const DisplacementTexts kAlltoallDisplacements;  // Alltoallv
+    static const DisplacementTexts kScatterDisplacements;   // Scatterv
+
 protected:
+    // The size of comm and the caller's rank in it, asked of the library
+    // only when comm is a live communicator; otherwise the preset stays.
+    int commSize(int preset = -1) const;
+    int commRank(int preset = -1) const;
+
+    // Every finding of this family carries the communicator's history.
+    checks::Histories commHistories() const;
+
+    // The datatype check of a reduction: a pair type under MPI_MAXLOC or
+    // MPI_MINLOC is what those operators are for, not a finding.
+    int checkReductionDatatype(int count, MPO_Datatype datatype, MPO_Op op, KIND_OF_COLLECTIVE_CALL callKind);
+
+    // The reduced datatype check with a variant's texts and histories.
+    int checkDatatypeReducedForm(const MPO_Datatype& datatype, checks::ReducedRows rows,
+                                 const checks::DetailTable& details, const checks::Histories& histories,
+                                 bool reductionIsError = false);
+
+    // The displacement analysis of one side of a vector variant.
+    int analyseDisplacements(const DisplacementTexts& texts, const int* counts, const int* displs,
+                             const MPO_Datatype& datatype, const checks::Histories& histories);
+
     MPO_Comm comm;
 };
 

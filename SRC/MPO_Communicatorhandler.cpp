@@ -1,5 +1,9 @@
 #include "MPO_Communicatorhandler.h"
 
+#include "MPO_Checks.h"
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
+
 namespace MPO {
 
 MPO_Communicatorhandler::MPO_Communicatorhandler() {}
@@ -7,8 +11,21 @@ MPO_Communicatorhandler::MPO_Communicatorhandler() {}
 MPO_Communicatorhandler::MPO_Communicatorhandler(MPO_Comm comm)
     : comm(comm) {}
 
-int MPO_Communicatorhandler::checkPrerequisites() { return 0; }
+int MPO_Communicatorhandler::checkPrerequisites() {
+    checkComm();
+    return 0;
+}
 
-int MPO_Communicatorhandler::checkComm() { return 0; }
+int MPO_Communicatorhandler::checkComm() {
+    return checks::checkCommunicator(*this, comm, checks::kCommCanonical, {checks::commHistory(comm, "comm")});
+}
+
+void MPO_Communicatorhandler::registerCreated(int result, const MPI_Comm* newcomm) {
+    if (result != MPI_SUCCESS || !newcomm || *newcomm == MPI_COMM_NULL) return;
+    const MPO_Comm created(*newcomm);
+    our_comms.insert(created);
+    our_comm_traces->addAndSetCreation(created, getSourceLocation());
+    our_comm_traces->findAndTryAddDependendency(created, comm);
+}
 
 }  // namespace MPO

@@ -1,4 +1,5 @@
-// Family base of the communicator calls and their communicator check.
+// Family base of the communicator calls: the call's communicator, its
+// canonical check, and the registration of a communicator a call created.
 #ifndef MPO_COMMUNICATORHANDLER_H
 #define MPO_COMMUNICATORHANDLER_H
 
@@ -22,6 +23,11 @@ public:
     virtual int checkComm();
 
 protected:
+    // After a creating call: a communicator that the real call made enters
+    // the registry with its creation and its dependency on comm.  A failed
+    // call or MPI_COMM_NULL (a process left out) registers nothing.
+    void registerCreated(int result, const MPI_Comm* newcomm);
+
     MPO_Comm comm;
 };
 

@@ -1,5 +1,7 @@
 #include "mpo_Allgather.h"
 
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -36,7 +38,19 @@ std::istream& MPO_Allgather::restore(std::istream& is) {
 
 int MPO_Allgather::callNativeMPI() {
     checkPrerequisites();
+    checkPrerequisites2();
+    MPO_Space::our_datatype_traces->findAndAddUsage(sendtype, getSourceLocation());
+    MPO_Space::our_datatype_traces->findAndAddUsage(recvtype, getSourceLocation());
+    MPO_Space::our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     return PMPI_Allgather(sendbuf, sendcount, sendtype, recvbuf, recvcount, recvtype, comm);
+}
+
+int MPO_Allgather::checkPrerequisites2() {
+    checkCount(sendcount, MSG_SENDCOUNT);
+    checkCount(recvcount, MSG_RECVCOUNT);
+    checkDatatypeSendRecv(sendcount, sendtype, KIND_OF_COUNT_SEND, KIND_OF_COLLECTIVE_CALL_OTHER);
+    checkDatatypeSendRecv(recvcount, recvtype, KIND_OF_COUNT_RECV, KIND_OF_COLLECTIVE_CALL_OTHER);
+    return 0;
 }
 
 }  // namespace MPO

@@ -1,5 +1,7 @@
 #include "mpo_Allgatherv.h"
 
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -36,7 +38,33 @@ std::istream& MPO_Allgatherv::restore(std::istream& is) {
 
 int MPO_Allgatherv::callNativeMPI() {
     checkPrerequisites();
+    checkPrerequisites2();
+    MPO_Space::our_datatype_traces->findAndAddUsage(sendtype, getSourceLocation());
+    MPO_Space::our_datatype_traces->findAndAddUsage(recvtype, getSourceLocation());
+    MPO_Space::our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     return PMPI_Allgatherv(sendbuf, sendcount, sendtype, recvbuf, recvcounts, displs, recvtype, comm);
+}
+
+int MPO_Allgatherv::checkPrerequisites2() {
+    checkCountArray(recvcounts, MSG_RECVCOUNT);
+    checkDisplacementArrayOfReceiver();
+    checkDatatypeOfReceiver();
+    checkCount(sendcount, MSG_SENDCOUNT);
+    checkDatatypeSendRecv(sendcount, sendtype, KIND_OF_COUNT_SEND, KIND_OF_COLLECTIVE_CALL_OTHER);
+    return 0;
+}
+
+int MPO_Allgatherv::checkDisplacementArrayOfReceiver() {
+    return analyseDisplacements(kGatherDisplacements, recvcounts, displs, recvtype, {checks::commHistory(comm, "comm"), checks::datatypeHistory(sendtype, "sendtype"), checks::datatypeHistory(recvtype, "recvtype")});
+}
+
+int MPO_Allgatherv::checkDatatypeOfReceiver() {
+    static const checks::DetailTable details = {
+        {ERR_DATATYPE_NULL, ": Recvtype is MPI_DATATYPE_NULL!"},
+        {ERR_DATATYPE_NOT_VALID, ": Recvtype is not valid!"},
+        {ERR_DATATYPE_NOT_COMMITTED, ": Recvtype is not committed!"},
+    };
+    return checkDatatypeReducedForm(recvtype, checks::ReducedRows(), details, {checks::commHistory(comm, "comm"), checks::datatypeHistory(sendtype, "sendtype"), checks::datatypeHistory(recvtype, "recvtype")});
 }
 
 }  // namespace MPO

@@ -1,5 +1,7 @@
 #include "mpo_Allreduce.h"
 
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -34,7 +36,18 @@ std::istream& MPO_Allreduce::restore(std::istream& is) {
 
 int MPO_Allreduce::callNativeMPI() {
     checkPrerequisites();
+    checkPrerequisites2();
+    MPO_Space::our_datatype_traces->findAndAddUsage(datatype, getSourceLocation());
+    MPO_Space::our_comm_traces->findAndAddUsage(comm, getSourceLocation());
+    MPO_Space::our_op_traces->findAndAddUsage(op, getSourceLocation());
     return PMPI_Allreduce(sendbuf, recvbuf, count, datatype, op, comm);
+}
+
+int MPO_Allreduce::checkPrerequisites2() {
+    checkCount(count, MSG_COUNT);
+    checkReductionDatatype(count, datatype, op, KIND_OF_COLLECTIVE_CALL_REDUCE);
+    checkOp(op);
+    return 0;
 }
 
 }  // namespace MPO

@@ -1,5 +1,7 @@
 #include "mpo_Alltoall.h"
 
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -36,7 +38,28 @@ std::istream& MPO_Alltoall::restore(std::istream& is) {
 
 int MPO_Alltoall::callNativeMPI() {
     checkPrerequisites();
+    checkPrerequisites2();
+    MPO_Space::our_datatype_traces->findAndAddUsage(sendtype, getSourceLocation());
+    MPO_Space::our_datatype_traces->findAndAddUsage(recvtype, getSourceLocation());
+    MPO_Space::our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     return PMPI_Alltoall(sendbuf, sendcount, sendtype, recvbuf, recvcount, recvtype, comm);
+}
+
+int MPO_Alltoall::checkPrerequisites2() {
+    checkCount(sendcount, MSG_SENDCOUNT);
+    checkCount(recvcount, MSG_RECVCOUNT);
+    checkDatatypeSendRecv(sendcount, sendtype, KIND_OF_COUNT_SEND, KIND_OF_COLLECTIVE_CALL_OTHER);
+    checkDatatypeSendRecv(recvcount, recvtype, KIND_OF_COUNT_RECV, KIND_OF_COLLECTIVE_CALL_OTHER);
+    checkCountsAreEqual();
+    return 0;
+}
+
+// Only the counts are compared, not what the two datatypes hold.
+int MPO_Alltoall::checkCountsAreEqual() {
+    if (recvcount == sendcount || !checks::gateOpen(MPO_MSG_TYPE_WARNING)) return 0;
+    return checks::reportFinding(*this, MPO_MSG_TYPE_WARNING, WARN_COUNTS_NOT_EQUAL, ": Send- and recvcount are NOT equal!",
+                                 {checks::commHistory(comm, "comm"), checks::datatypeHistory(sendtype, "sendtype"),
+                                  checks::datatypeHistory(recvtype, "recvtype")});
 }
 
 }  // namespace MPO

@@ -1,5 +1,7 @@
 #include "mpo_Alltoallv.h"
 
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -12,7 +14,7 @@ MPO_Alltoallv::MPO_Alltoallv(const void* sendbuf, const int* sendcounts, const i
 std::ostream& MPO_Alltoallv::debugout(std::ostream& os) const {
     os << getCallname() << "(";
     os << "*sendbuf";
-    os << ", *sendcounts";
+    os << ",  *sendcounts";
     os << ", *sdispls";
     os << ", sendtype = " << sendtype;
     os << ", *recvbuf";
@@ -33,9 +35,47 @@ std::istream& MPO_Alltoallv::restore(std::istream& is) {
     return finishRestore(is);
 }
 
+// Besides the receive side, the communicator and the send type are judged
+// as in the other vector variants.
 int MPO_Alltoallv::callNativeMPI() {
     checkPrerequisites();
+    checkPrerequisites2(recvcounts, recvtype, 2);
+    checkDatatypeOfSender(sendcounts, sendtype, 1);
+    MPO_Space::our_datatype_traces->findAndAddUsage(sendtype, getSourceLocation());
+    MPO_Space::our_datatype_traces->findAndAddUsage(recvtype, getSourceLocation());
+    MPO_Space::our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     return PMPI_Alltoallv(sendbuf, sendcounts, sdispls, sendtype, recvbuf, recvcounts, rdispls, recvtype, comm);
+}
+
+int MPO_Alltoallv::checkPrerequisites2(const int* counts, MPO_Datatype datatype, int side) {
+    checkDisplacementArrayOfReceiver();
+    checkDatatypeOfSender(counts, datatype, side);
+    checkCountArray(sendcounts, MSG_SENDCOUNT);
+    checkCountArray(recvcounts, MSG_RECVCOUNT);
+    return 0;
+}
+
+int MPO_Alltoallv::checkDisplacementArrayOfReceiver() {
+    return analyseDisplacements(kAlltoallDisplacements, recvcounts, rdispls, recvtype, {checks::commHistory(comm, "comm"), checks::datatypeHistory(sendtype, "sendtype"), checks::datatypeHistory(recvtype, "recvtype")});
+}
+
+// Side 1 is the send side, any other the receive side, where a pair type is
+// an error rather than a warning.
+int MPO_Alltoallv::checkDatatypeOfSender(const int* /*counts*/, MPO_Datatype datatype, int side) {
+    static const char* const subjects[] = {": Sendtype", ": Recvtype"};
+    const std::string s = subjects[side == 1 ? 0 : 1];
+    const checks::DetailTable details = {
+        {ERR_DATATYPE_NULL, s + " is MPI_DATATYPE_NULL!"},
+        {ERR_DATATYPE_NOT_VALID, s + " is not valid!"},
+        {ERR_DATATYPE_NOT_COMMITTED, s + " is not committed!"},
+        {WARN_DATATYPE_REDUCTION_C, s + " is for reduction functions!"},
+        {WARN_DATATYPE_OPTIONAL_C, s + " is optional!"},
+        {ERR_DATATYPE_IS_FORTRAN, s + " is Fortran-type!"},
+    };
+    checks::ReducedRows rows;
+    rows.reduction = rows.optional = rows.fortranInC = true;
+    checkDatatypeReducedForm(datatype, rows, details, {checks::commHistory(comm, "comm"), checks::datatypeHistory(sendtype, "sendtype"), checks::datatypeHistory(recvtype, "recvtype")}, side != 1);
+    return 1;
 }
 
 }  // namespace MPO

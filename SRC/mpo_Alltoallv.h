@@ -22,6 +22,9 @@ public:
     std::ostream& save(std::ostream& os) const override;
     std::istream& restore(std::istream& is) override;
     int callNativeMPI() override;
+    virtual int checkPrerequisites2(const int* counts, MPO_Datatype datatype, int side);
+    virtual int checkDisplacementArrayOfReceiver();
+    virtual int checkDatatypeOfSender(const int* counts, MPO_Datatype datatype, int side);
 
 protected:
     const void* sendbuf;

@@ -1,5 +1,7 @@
 #include "mpo_Barrier.h"
 
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -27,6 +29,7 @@ std::istream& MPO_Barrier::restore(std::istream& is) {
 
 int MPO_Barrier::callNativeMPI() {
     checkPrerequisites();
+    MPO_Space::our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     return PMPI_Barrier(comm);
 }
 

@@ -1,5 +1,7 @@
 #include "mpo_Bcast.h"
 
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -34,7 +36,17 @@ std::istream& MPO_Bcast::restore(std::istream& is) {
 
 int MPO_Bcast::callNativeMPI() {
     checkPrerequisites();
+    checkPrerequisites2();
+    MPO_Space::our_datatype_traces->findAndAddUsage(datatype, getSourceLocation());
+    MPO_Space::our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     return PMPI_Bcast(buffer, count, datatype, root, comm);
+}
+
+int MPO_Bcast::checkPrerequisites2() {
+    checkCount(count, MSG_COUNT);
+    checkDatatypeSendRecv(count, datatype, KIND_OF_COUNT_PLAIN, KIND_OF_COLLECTIVE_CALL_OTHER);
+    checkRoot(root);
+    return 0;
 }
 
 }  // namespace MPO

@@ -1,5 +1,8 @@
 #include "mpo_Comm_dup.h"
 
+#include "MPO_Checks.h"
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -28,7 +31,10 @@ std::istream& MPO_Comm_dup::restore(std::istream& is) {
 
 int MPO_Comm_dup::callNativeMPI() {
     checkPrerequisites();
-    return PMPI_Comm_dup(comm, newcomm);
+    our_comm_traces->findAndAddUsage(comm, getSourceLocation());
+    const int result = PMPI_Comm_dup(comm, newcomm);
+    registerCreated(result, newcomm);
+    return result;
 }
 
 }  // namespace MPO

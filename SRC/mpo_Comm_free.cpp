@@ -1,5 +1,10 @@
 #include "mpo_Comm_free.h"
 
+#include <sstream>
+
+#include "MPO_Checks.h"
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -25,8 +30,57 @@ std::istream& MPO_Comm_free::restore(std::istream& is) {
     return finishRestore(is);
 }
 
+MPO_Comm MPO_Comm_free::target() const { return comm ? MPO_Comm(*comm) : MPO_Comm(); }
+
+// The application world and MPI_COMM_SELF belong to the library.
+bool MPO_Comm_free::isPredefined() const {
+    const MPI_Comm handle = target();
+    return handle != MPI_COMM_NULL && (handle == our_mpi_comm_world || handle == MPI_COMM_SELF);
+}
+
+int MPO_Comm_free::checkPrerequisites() {
+    if (!comm) return 0;
+    checkCommFreed();
+    const MPO_Comm freed = target();
+    m_wasRegistered = checks::commUsable(freed);
+    if (!isPredefined()) our_comms.erase(freed);
+    eraseErrhandler();
+    return 0;
+}
+
+int MPO_Comm_free::checkCommFreed() {
+    const MPO_Comm freed = target();
+    const checks::Histories histories = {checks::commHistory(freed, "comm")};
+    if (isPredefined()) {
+        if (!checks::gateOpen(MPO_MSG_TYPE_ERROR)) return 0;
+        std::ostringstream detail;
+        detail << ": Predefined communicator " << freed << " must not be freed!";
+        return checks::reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_COMM_NOT_VALID, detail.str(), histories);
+    }
+    return checks::checkCommunicator(*this, freed, checks::kCommFreed, histories);
+}
+
+int MPO_Comm_free::eraseErrhandler() {
+    // Only a live, freeable communicator has an error handler to release;
+    // the library is not asked about any other handle.
+    if (!comm || !m_wasRegistered || isPredefined()) return 0;
+    MPI_Errhandler handler = MPI_ERRHANDLER_NULL;
+    PMPI_Errhandler_get(*comm, &handler);
+    if (handler == MPI_ERRHANDLER_NULL) return 0;
+    const bool predefinedHandler = handler == MPI_ERRORS_ARE_FATAL || handler == MPI_ERRORS_RETURN;
+    auto it = our_errhandlers.find(handler);
+    if (it != our_errhandlers.end()) {
+        if (!predefinedHandler) --it->second.use_count;
+        if (it->second.use_count == 0 && it->second.freed == 1) our_errhandlers.erase(it);
+    }
+    // The query took a reference of its own on a user-defined handler.
+    if (!predefinedHandler) PMPI_Errhandler_free(&handler);
+    return 0;
+}
+
 int MPO_Comm_free::callNativeMPI() {
     checkPrerequisites();
+    if (comm && *comm != MPI_COMM_NULL && !isPredefined()) our_comm_traces->findAndSetFree(target(), getSourceLocation());
     return PMPI_Comm_free(comm);
 }
 

@@ -1,4 +1,6 @@
-// MPI_Comm_free.
+// MPI_Comm_free: the communicator comes through the caller's variable, so the
+// base's comm stays null; freeing removes it from the registry before the
+// real call and settles its error handler's use count.
 #ifndef MPO_COMM_FREE_H
 #define MPO_COMM_FREE_H
 
@@ -21,10 +23,20 @@ public:
     std::ostream& debugout(std::ostream& os) const override;
     std::ostream& save(std::ostream& os) const override;
     std::istream& restore(std::istream& is) override;
+    int checkPrerequisites() override;
     int callNativeMPI() override;
+    virtual int checkCommFreed();
+    virtual int eraseErrhandler();
 
 protected:
     MPI_Comm* comm;
+
+private:
+    // The communicator the caller's variable holds (null handle when there
+    // is no variable), and whether it was registered when the check began.
+    MPO_Comm target() const;
+    bool isPredefined() const;
+    bool m_wasRegistered = false;
 };
 
 }  // namespace MPO

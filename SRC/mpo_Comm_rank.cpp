@@ -1,5 +1,8 @@
 #include "mpo_Comm_rank.h"
 
+#include "MPO_Checks.h"
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -28,6 +31,7 @@ std::istream& MPO_Comm_rank::restore(std::istream& is) {
 
 int MPO_Comm_rank::callNativeMPI() {
     checkPrerequisites();
+    our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     return PMPI_Comm_rank(comm, rank);
 }
 

@@ -1,5 +1,8 @@
 #include "mpo_Comm_split.h"
 
+#include "MPO_Checks.h"
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -33,7 +36,24 @@ std::istream& MPO_Comm_split::restore(std::istream& is) {
 
 int MPO_Comm_split::callNativeMPI() {
     checkPrerequisites();
-    return PMPI_Comm_split(comm, color, key, newcomm);
+    checkColor();
+    our_comm_traces->findAndAddUsage(comm, getSourceLocation());
+    const int result = PMPI_Comm_split(comm, color, key, newcomm);
+    registerCreated(result, newcomm);
+    return result;
+}
+
+int MPO_Comm_split::checkColor() {
+    const checks::Histories histories = {checks::commHistory(comm, "comm")};
+    if (color == MPI_UNDEFINED) {
+        if (!checks::gateOpen(MPO_MSG_TYPE_WARNING)) return 0;
+        return checks::reportFinding(*this, MPO_MSG_TYPE_WARNING, WARN_COLOR_UNDEFINED,
+                                     ": Color = MPI_UNDEFINED ! New communicator will be MPI_COMM_NULL.", histories);
+    }
+    if (color < 0 && checks::gateOpen(MPO_MSG_TYPE_ERROR))
+        return checks::reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_COLOR_NEGATIVE,
+                                     ": Color( != MPI_UNDEFINED) less than 0 !", histories);
+    return 0;
 }
 
 }  // namespace MPO

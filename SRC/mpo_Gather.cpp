@@ -1,5 +1,7 @@
 #include "mpo_Gather.h"
 
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -38,7 +40,23 @@ std::istream& MPO_Gather::restore(std::istream& is) {
 
 int MPO_Gather::callNativeMPI() {
     checkPrerequisites();
+    checkPrerequisites2();
+    MPO_Space::our_datatype_traces->findAndAddUsage(sendtype, getSourceLocation());
+    MPO_Space::our_datatype_traces->findAndAddUsage(recvtype, getSourceLocation());
+    MPO_Space::our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     return PMPI_Gather(sendbuf, sendcount, sendtype, recvbuf, recvcount, recvtype, root, comm);
+}
+
+int MPO_Gather::checkPrerequisites2() {
+    checkCount(sendcount, MSG_SENDCOUNT);
+    checkDatatypeSendRecv(sendcount, sendtype, KIND_OF_COUNT_SEND, KIND_OF_COLLECTIVE_CALL_OTHER);
+    checkRoot(root);
+    // The receive side is significant at the root only.
+    if (commRank(0) == root) {
+        checkCount(recvcount, MSG_RECVCOUNT);
+        checkDatatypeSendRecv(recvcount, recvtype, KIND_OF_COUNT_RECV, KIND_OF_COLLECTIVE_CALL_OTHER);
+    }
+    return 0;
 }
 
 }  // namespace MPO

@@ -1,5 +1,7 @@
 #include "mpo_Gatherv.h"
 
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -38,7 +40,39 @@ std::istream& MPO_Gatherv::restore(std::istream& is) {
 
 int MPO_Gatherv::callNativeMPI() {
     checkPrerequisites();
+    checkPrerequisites2();
+    MPO_Space::our_datatype_traces->findAndAddUsage(sendtype, getSourceLocation());
+    MPO_Space::our_datatype_traces->findAndAddUsage(recvtype, getSourceLocation());
+    MPO_Space::our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     return PMPI_Gatherv(sendbuf, sendcount, sendtype, recvbuf, recvcounts, displs, recvtype, root, comm);
+}
+
+// The receive side (counts, displacements, type) is significant at the
+// root only; elsewhere it is neither read nor judged.
+int MPO_Gatherv::checkPrerequisites2() {
+    if (commRank(-1) == root) {
+        checkCountArray(recvcounts, MSG_RECVCOUNT);
+        checkDatatypeOfReceiver();
+    }
+    checkDisplacementArrayOfRoot();
+    checkCount(sendcount, MSG_SENDCOUNT);
+    checkDatatypeSendRecv(sendcount, sendtype, KIND_OF_COUNT_SEND, KIND_OF_COLLECTIVE_CALL_OTHER);
+    checkRoot(root);
+    return 0;
+}
+
+int MPO_Gatherv::checkDatatypeOfReceiver() {
+    static const checks::DetailTable details = {
+        {ERR_DATATYPE_NULL, ": recvtype is MPI_DATATYPE_NULL!"},
+        {ERR_DATATYPE_NOT_VALID, ": recvtype is not valid!"},
+        {ERR_DATATYPE_NOT_COMMITTED, ": recvtype is not committed!"},
+    };
+    return checkDatatypeReducedForm(recvtype, checks::ReducedRows(), details, {checks::commHistory(comm, "comm"), checks::datatypeHistory(sendtype, "sendtype"), checks::datatypeHistory(recvtype, "recvtype")});
+}
+
+int MPO_Gatherv::checkDisplacementArrayOfRoot() {
+    if (commRank(-1) != root) return 0;
+    return analyseDisplacements(kGatherDisplacements, recvcounts, displs, recvtype, {checks::commHistory(comm, "comm"), checks::datatypeHistory(sendtype, "sendtype"), checks::datatypeHistory(recvtype, "recvtype")});
 }
 
 }  // namespace MPO

@@ -1,5 +1,7 @@
 #include "mpo_Op_create.h"
 
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -31,9 +33,18 @@ std::istream& MPO_Op_create::restore(std::istream& is) {
 
 int MPO_Op_create::checkPrerequisites() { return 0; }
 
+// A failed call made no operator: nothing is registered then.
 int MPO_Op_create::callNativeMPI() {
-    checkPrerequisites();
-    return PMPI_Op_create(function, commute, op);
+    const int result = PMPI_Op_create(function, commute, op);
+    if (result != MPI_SUCCESS || !op) return result;
+    insertOp();
+    our_op_traces->addAndSetCreation(*op, getSourceLocation());
+    return result;
+}
+
+int MPO_Op_create::insertOp() {
+    if (op) our_ops.insert(MPO_Op(*op));
+    return 0;
 }
 
 }  // namespace MPO

@@ -1,4 +1,4 @@
-// MPI_Op_create.
+// MPI_Op_create: not checked; a created operator enters the registry.
 #ifndef MPO_OP_CREATE_H
 #define MPO_OP_CREATE_H
 
@@ -23,6 +23,7 @@ public:
     std::istream& restore(std::istream& is) override;
     int checkPrerequisites() override;
     int callNativeMPI() override;
+    virtual int insertOp();
 
 protected:
     MPI_User_function* function;

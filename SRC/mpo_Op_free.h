@@ -1,4 +1,5 @@
-// MPI_Op_free.
+// MPI_Op_free: the operator must be a registered user-defined one; it leaves
+// the registry after the real call.
 #ifndef MPO_OP_FREE_H
 #define MPO_OP_FREE_H
 
@@ -23,6 +24,7 @@ public:
     std::istream& restore(std::istream& is) override;
     int checkPrerequisites() override;
     int callNativeMPI() override;
+    virtual int checkOp();
 
 protected:
     MPI_Op* op;

@@ -1,5 +1,7 @@
 #include "mpo_Reduce.h"
 
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -36,7 +38,19 @@ std::istream& MPO_Reduce::restore(std::istream& is) {
 
 int MPO_Reduce::callNativeMPI() {
     checkPrerequisites();
+    checkPrerequisites2();
+    MPO_Space::our_datatype_traces->findAndAddUsage(datatype, getSourceLocation());
+    MPO_Space::our_op_traces->findAndAddUsage(op, getSourceLocation());
+    MPO_Space::our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     return PMPI_Reduce(sendbuf, recvbuf, count, datatype, op, root, comm);
+}
+
+int MPO_Reduce::checkPrerequisites2() {
+    checkCount(count, MSG_COUNT);
+    checkReductionDatatype(count, datatype, op, KIND_OF_COLLECTIVE_CALL_REDUCE);
+    checkRoot(root);
+    checkOp(op);
+    return 0;
 }
 
 }  // namespace MPO

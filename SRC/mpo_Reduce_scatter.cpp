@@ -1,5 +1,7 @@
 #include "mpo_Reduce_scatter.h"
 
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -32,7 +34,34 @@ std::istream& MPO_Reduce_scatter::restore(std::istream& is) {
 
 int MPO_Reduce_scatter::callNativeMPI() {
     checkPrerequisites();
+    checkPrerequisites2();
+    MPO_Space::our_datatype_traces->findAndAddUsage(datatype, getSourceLocation());
+    MPO_Space::our_comm_traces->findAndAddUsage(comm, getSourceLocation());
+    MPO_Space::our_op_traces->findAndAddUsage(op, getSourceLocation());
     return PMPI_Reduce_scatter(sendbuf, recvbuf, recvcounts, datatype, op, comm);
+}
+
+int MPO_Reduce_scatter::checkPrerequisites2() {
+    checkCountArray(recvcounts, MSG_RECVCOUNT);
+    checkDatatypeArray();
+    checkOp(op);
+    return 0;
+}
+
+int MPO_Reduce_scatter::checkDatatypeArray() {
+    static const checks::DetailTable details = {
+        {ERR_DATATYPE_NULL, ": Datatype is MPI_DATATYPE_NULL!"},
+        {ERR_DATATYPE_NOT_VALID, ": Datatype is not valid!"},
+        {ERR_DATATYPE_NOT_COMMITTED, ": Datatype is not committed!"},
+        {WARN_DATATYPE_OPTIONAL_C, ": Datatype is only optional!"},
+        {ERR_DATATYPE_IS_FORTRAN, ": Datatype is Fortran-Type!"},
+    };
+    checks::ReducedRows rows;
+    rows.optional = true;
+    rows.fortranInC = true;
+    return checkDatatypeReducedForm(datatype, rows, details,
+                                    {checks::commHistory(comm, "comm"), checks::datatypeHistory(datatype, "datatype"),
+                                     checks::opHistory(op, "op")});
 }
 
 }  // namespace MPO

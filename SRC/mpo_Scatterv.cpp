@@ -1,5 +1,7 @@
 #include "mpo_Scatterv.h"
 
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -38,7 +40,38 @@ std::istream& MPO_Scatterv::restore(std::istream& is) {
 
 int MPO_Scatterv::callNativeMPI() {
     checkPrerequisites();
+    checkPrerequisites2();
+    MPO_Space::our_comm_traces->findAndAddUsage(comm, getSourceLocation());
+    MPO_Space::our_datatype_traces->findAndAddUsage(sendtype, getSourceLocation());
+    MPO_Space::our_datatype_traces->findAndAddUsage(recvtype, getSourceLocation());
     return PMPI_Scatterv(sendbuf, sendcounts, displs, sendtype, recvbuf, recvcount, recvtype, root, comm);
+}
+
+// The send side is significant at the root only.
+int MPO_Scatterv::checkPrerequisites2() {
+    const bool atRoot = commRank(-1) == root;
+    if (atRoot) {
+        checkDisplacementArrayOfSender();
+        checkDatatypeArrayOfSender();
+    }
+    checkCount(recvcount, MSG_RECVCOUNT);
+    if (atRoot) checkCountArray(sendcounts, MSG_SENDCOUNT);
+    checkDatatypeSendRecv(recvcount, recvtype, KIND_OF_COUNT_RECV, KIND_OF_COLLECTIVE_CALL_OTHER);
+    checkRoot(root);
+    return 0;
+}
+
+int MPO_Scatterv::checkDisplacementArrayOfSender() {
+    return analyseDisplacements(kScatterDisplacements, sendcounts, displs, sendtype, {checks::datatypeHistory(sendtype, "sendtype"), checks::datatypeHistory(recvtype, "recvtype"), checks::commHistory(comm, "comm")});
+}
+
+int MPO_Scatterv::checkDatatypeArrayOfSender() {
+    static const checks::DetailTable details = {
+        {ERR_DATATYPE_NULL, ": Sendtype is MPI_DATATYPE_NULL!"},
+        {ERR_DATATYPE_NOT_VALID, ": Sendtype is not valid!"},
+        {ERR_DATATYPE_NOT_COMMITTED, ": Sendtype is not committed!"},
+    };
+    return checkDatatypeReducedForm(sendtype, checks::ReducedRows(), details, {checks::datatypeHistory(sendtype, "sendtype"), checks::datatypeHistory(recvtype, "recvtype"), checks::commHistory(comm, "comm")});
 }
 
 }  // namespace MPO
