@@ -114,31 +114,66 @@ bool datatypeUsable(const MPO_Datatype& datatype) {
            static_cast<MPI_Datatype>(datatype) != MPI_DATATYPE_NULL;
 }
 
-namespace {
-template <class T>
-History historyOf(MPO_ResourceGatherer<T>* tracker, const T& handle, const std::string& name) {
-    return [tracker, handle, name](std::ostream& os) {
-        if (tracker) tracker->findAndPrintTraceNamed(handle, os, name);
-    };
+void History::print(std::ostream& os) const {
+    switch (kind) {
+        case Kind::Comm:
+            if (MPO_Space::our_comm_traces) MPO_Space::our_comm_traces->findAndPrintTraceNamed(MPO_Comm(comm), os, name);
+            break;
+        case Kind::Datatype:
+            if (MPO_Space::our_datatype_traces)
+                MPO_Space::our_datatype_traces->findAndPrintTraceNamed(MPO_Datatype(datatype), os, name);
+            break;
+        case Kind::Op:
+            if (MPO_Space::our_op_traces) MPO_Space::our_op_traces->findAndPrintTraceNamed(MPO_Op(op), os, name);
+            break;
+        case Kind::Group:
+            if (MPO_Space::our_group_traces)
+                MPO_Space::our_group_traces->findAndPrintTraceNamed(MPO_Group(group), os, name);
+            break;
+        case Kind::None:
+            break;
+    }
 }
-}  // namespace
+
+Histories::Histories(std::initializer_list<History> list) {
+    for (const History& h : list)
+        if (m_count < kMax) m_items[m_count++] = h;
+}
 
 History commHistory(const MPO_Comm& comm, const std::string& name) {
-    return historyOf(MPO_Space::our_comm_traces, comm, name);
+    History h;
+    h.kind = History::Kind::Comm;
+    h.comm = comm;
+    h.name = name;
+    return h;
 }
 History datatypeHistory(const MPO_Datatype& datatype, const std::string& name) {
-    return historyOf(MPO_Space::our_datatype_traces, datatype, name);
+    History h;
+    h.kind = History::Kind::Datatype;
+    h.datatype = datatype;
+    h.name = name;
+    return h;
 }
-History opHistory(const MPO_Op& op, const std::string& name) { return historyOf(MPO_Space::our_op_traces, op, name); }
+History opHistory(const MPO_Op& op, const std::string& name) {
+    History h;
+    h.kind = History::Kind::Op;
+    h.op = op;
+    h.name = name;
+    return h;
+}
 History groupHistory(const MPO_Group& group, const std::string& name) {
-    return historyOf(MPO_Space::our_group_traces, group, name);
+    History h;
+    h.kind = History::Kind::Group;
+    h.group = group;
+    h.name = name;
+    return h;
 }
 
 int reportFinding(const MPO_Callobject& call, MPO_MSG_TYPE type, TEPLAX_ERR_CODES code, const std::string& label,
                   const std::string& detail, const Histories& histories) {
     std::stringstream text;
     text << label << call.getCallname() << detail << std::endl;
-    for (const History& h : histories) h(text);
+    for (const History& h : histories) h.print(text);
     return report(call, type, code, text);
 }
 
@@ -186,7 +221,7 @@ int reportDatatypeVerdict(const MPO_Callobject& call, const Verdict& verdict, co
     if (verdict.code == ERR_IMPLEMENTATION) {
         std::stringstream text;
         text << implementationText();
-        for (const History& h : histories) h(text);
+        for (const History& h : histories) h.print(text);
         return report(call, MPO_MSG_TYPE_ERROR, ERR_IMPLEMENTATION, text);
     }
     std::string detail;

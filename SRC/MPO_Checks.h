@@ -5,7 +5,7 @@
 #ifndef MPO_CHECKS_H
 #define MPO_CHECKS_H
 
-#include <functional>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -70,8 +70,33 @@ bool datatypeUsable(const MPO_Datatype& datatype);
 
 // --- Histories under a message -------------------------------------------
 // One handle's history, printed by the tracker of its kind under a name.
-using History = std::function<void(std::ostream&)>;
-using Histories = std::vector<History>;
+// Held by value and without allocation: the checks build these on every
+// call whose finding may need them.
+struct History {
+    enum class Kind { None, Comm, Datatype, Op, Group };
+    Kind kind = Kind::None;
+    MPI_Comm comm = MPI_COMM_NULL;
+    MPI_Datatype datatype = MPI_DATATYPE_NULL;
+    MPI_Op op = MPI_OP_NULL;
+    MPI_Group group = MPI_GROUP_NULL;
+    std::string name;
+    void print(std::ostream& os) const;
+};
+
+// The histories a message lists, in order (at most kMax).
+class Histories {
+public:
+    static const size_t kMax = 4;
+    Histories() {}
+    Histories(std::initializer_list<History> list);
+    const History* begin() const { return m_items; }
+    const History* end() const { return m_items + m_count; }
+
+private:
+    History m_items[kMax];
+    size_t m_count = 0;
+};
+
 History commHistory(const MPO_Comm& comm, const std::string& name);
 History datatypeHistory(const MPO_Datatype& datatype, const std::string& name);
 History opHistory(const MPO_Op& op, const std::string& name);
