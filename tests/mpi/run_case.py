@@ -26,8 +26,16 @@ every case; a case adds its own.
   @no-file NAME        no file NAME exists after the run
   @ends TEXT           the log ends with TEXT (a line end may follow)
   @consecutive         the per-call notes carry the time stamps 1, 2, 3, ...
-  @no-findings         the log holds no Error, Warning or client Note other
-                       than the per-call trace notes
+  @no-findings         the log holds no Error and no Warning (notes, such as
+                       the shutdown summary, may stand)
+  @file-reject NAME TEXT   file NAME exists and does not contain TEXT
+  @xmllint NAME        file NAME is well-formed XML (xmllint --noout)
+  @cube-sev METRIC | REGION | RANK | VALUE
+                       in the CUBE document of @log, the severity of the
+                       metric named METRIC at the call node whose region is
+                       named REGION, for thread 0 of the process of rank
+                       RANK, is VALUE; names are compared without leading
+                       and trailing blanks, and "\n" in them is a line end
 
 Usage: run_case.py --list PROGRAM.c
        run_case.py PROGRAM.c CASE EXECUTABLE SCRATCHDIR MPIRUN_SH
@@ -37,6 +45,7 @@ import re
 import shutil
 import subprocess
 import sys
+import xml.etree.ElementTree as ET
 
 
 def parse(source_path):
@@ -59,6 +68,32 @@ def parse(source_path):
     if not cases:
         cases["default"] = []
     return {name: common + own for name, own in cases.items()}
+
+
+def cube_severity(path, metric, region, rank):
+    """The severity that @cube-sev names, or a text saying why there is none."""
+    try:
+        root = ET.parse(path).getroot()
+    except (ET.ParseError, OSError) as e:
+        return "cannot read %s: %s" % (path, e)
+    name = lambda element: (element.findtext("name") or "").strip()
+    metric_ids = [m.get("id") for m in root.iter("metric") if name(m) == metric]
+    regions = {r.get("id"): name(r) for r in root.iter("region")}
+    callees = {c.get("id"): c.findtext("callee") for c in root.iter("csite")}
+    cnode_ids = [c.get("id") for c in root.iter("cnode") if regions.get(callees.get(c.get("csiteId"))) == region]
+    columns = [(p.findtext("rank"), t.findtext("rank")) for p in root.iter("process") for t in p.iter("thread")]
+    if len(metric_ids) != 1 or len(cnode_ids) != 1 or (str(rank), "0") not in columns:
+        return "%d metrics %r, %d call nodes %r, thread 0 of rank %s %s" % (
+            len(metric_ids), metric, len(cnode_ids), region, rank,
+            "present" if (str(rank), "0") in columns else "missing")
+    column = columns.index((str(rank), "0"))
+    for matrix in root.iter("matrix"):
+        if matrix.get("metricId") != metric_ids[0]:
+            continue
+        for row in matrix.iter("row"):
+            if row.get("cnodeId") == cnode_ids[0]:
+                return float((row.text or "").split()[column])
+    return "no severity row"
 
 
 def main():
@@ -130,6 +165,23 @@ def main():
             p = os.path.join(scratch, name)
             if not os.path.exists(p) or t not in open(p, errors="replace").read():
                 failures.append("file %s lacks %r" % (name, t))
+        elif word == "file-reject":
+            name, _, t = rest.partition(" ")
+            p = os.path.join(scratch, name)
+            if not os.path.exists(p) or t in open(p, errors="replace").read():
+                failures.append("file %s missing or holds %r" % (name, t))
+        elif word == "xmllint":
+            lint = subprocess.run(["xmllint", "--noout", os.path.join(scratch, rest)],
+                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+            if lint.returncode != 0:
+                failures.append("%s is not well-formed XML: %s" % (rest, lint.stderr[-1000:]))
+        elif word == "cube-sev":
+            fields = [f.strip().replace("\\n", "\n") for f in rest.split("|")]
+            metric, region, rank, value = fields[0], fields[1].strip(), fields[2], float(fields[3])
+            got = cube_severity(log_path, metric, region, rank)
+            if got != value:
+                failures.append("severity of %r at %r for rank %s is %s, expected %s" % (
+                    metric, region, rank, got, fields[3]))
         elif word == "ends" and need_log() and not content.rstrip("\n").endswith(rest):
             failures.append("log does not end with %r" % rest)
         elif word == "consecutive" and need_log():
@@ -138,12 +190,9 @@ def main():
             if not stamps or stamps != list(range(1, len(stamps) + 1)):
                 failures.append("per-call notes are not stamped 1, 2, 3, ...: %s" % stamps[:20])
         elif word == "no-findings" and need_log():
-            for m in re.finditer(r"^\d+: (Error|Warning|Note) from rank \d+\(Thread: \d+\) with  Text: (.*)$",
+            for m in re.finditer(r"^\d+: (Error|Warning) (from rank \d+\(Thread: \d+\)|global message) with .*$",
                                  content, re.M):
-                if m.group(2) != "performing":
-                    failures.append("unexpected finding: %s" % m.group(0))
-            if re.search(r"^\d+: (Error|Warning) global message", content, re.M):
-                failures.append("unexpected global error or warning")
+                failures.append("unexpected finding: %s" % m.group(0))
     if failures:
         print("case %s of %s failed:" % (case, os.path.basename(source)))
         for f in failures:
