@@ -1,6 +1,17 @@
 #include "MPO_Typeconstructors.h"
 
+#include "MPO_ResourceGatherer.h"
+
 namespace MPO {
+
+void MPO_Typeconstructors::registerCreated(int result, const MPI_Datatype* newtype, const MPO_Datatype* from,
+                                           int fromCount) {
+    if (result != MPI_SUCCESS || !newtype || *newtype == MPI_DATATYPE_NULL) return;
+    const MPO_Datatype created(*newtype);
+    our_datatypes[created] = KIND_OF_DATATYPE_NOT_COMMITTED;
+    our_datatype_traces->addAndSetCreation(created, getSourceLocation());
+    for (int i = 0; i < fromCount; ++i) our_datatype_traces->findAndTryAddDependendency(created, from[i]);
+}
 
 MPO_Typeconstructors::MPO_Typeconstructors() : count(-1), callid(-1) {}
 

@@ -23,6 +23,11 @@ public:
     virtual int checkDatatype();
 
 protected:
+    // A datatype that a constructor made enters the registry uncommitted,
+    // with its creation and what it was made from.
+    void registerCreated(int result, const MPI_Datatype* newtype, const MPO_Datatype* from, int fromCount);
+
+protected:
     int count;
     MPO_Datatype oldtype;
     int callid;

@@ -35,7 +35,9 @@ std::istream& MPO_Cart_create::restore(std::istream& is) {
 
 int MPO_Cart_create::callNativeMPI() {
     checkPrerequisites();
-    return PMPI_Cart_create(comm, ndims, dims, periods, reorder, comm_cart);
+    const int result = PMPI_Cart_create(comm, ndims, dims, periods, reorder, comm_cart);
+    registerCreated(result, comm_cart);
+    return result;
 }
 
 }  // namespace MPO

@@ -29,7 +29,9 @@ std::istream& MPO_Cart_sub::restore(std::istream& is) {
 
 int MPO_Cart_sub::callNativeMPI() {
     checkPrerequisites();
-    return PMPI_Cart_sub(comm, remain_dims, newcomm);
+    const int result = PMPI_Cart_sub(comm, remain_dims, newcomm);
+    registerCreated(result, newcomm);
+    return result;
 }
 
 }  // namespace MPO

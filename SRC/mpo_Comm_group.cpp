@@ -28,7 +28,9 @@ std::istream& MPO_Comm_group::restore(std::istream& is) {
 
 int MPO_Comm_group::callNativeMPI() {
     checkPrerequisites();
-    return PMPI_Comm_group(comm, newgroup);
+    const int result = PMPI_Comm_group(comm, newgroup);
+    if (result == MPI_SUCCESS) insertGroup();
+    return result;
 }
 
 }  // namespace MPO

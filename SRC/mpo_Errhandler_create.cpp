@@ -1,5 +1,6 @@
 #include "mpo_Errhandler_create.h"
 
+#include "MPO_ResourceGatherer.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -30,7 +31,12 @@ int MPO_Errhandler_create::checkPrerequisites() { return 0; }
 
 int MPO_Errhandler_create::callNativeMPI() {
     checkPrerequisites();
-    return PMPI_Errhandler_create(function, errhandler);
+    const int result = PMPI_Errhandler_create(function, errhandler);
+    if (result == MPI_SUCCESS && errhandler && *errhandler != MPI_ERRHANDLER_NULL) {
+        our_errhandlers.insert({*errhandler, MPO_ErrhandlerRecord()});
+        our_errhandler_traces->addAndSetCreation(*errhandler, getSourceLocation());
+    }
+    return result;
 }
 
 }  // namespace MPO

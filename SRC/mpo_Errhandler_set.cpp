@@ -30,7 +30,10 @@ int MPO_Errhandler_set::checkPrerequisites() { return 0; }
 
 int MPO_Errhandler_set::callNativeMPI() {
     checkPrerequisites();
-    return PMPI_Errhandler_set(comm, errhandler);
+    const int result = PMPI_Errhandler_set(comm, errhandler);
+    auto entry = our_errhandlers.find(errhandler);
+    if (result == MPI_SUCCESS && entry != our_errhandlers.end()) ++entry->second.use_count;
+    return result;
 }
 
 }  // namespace MPO

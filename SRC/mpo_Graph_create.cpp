@@ -35,7 +35,9 @@ std::istream& MPO_Graph_create::restore(std::istream& is) {
 
 int MPO_Graph_create::callNativeMPI() {
     checkPrerequisites();
-    return PMPI_Graph_create(comm, nnodes, index, edges, reorder, comm_graph);
+    const int result = PMPI_Graph_create(comm, nnodes, index, edges, reorder, comm_graph);
+    registerCreated(result, comm_graph);
+    return result;
 }
 
 }  // namespace MPO

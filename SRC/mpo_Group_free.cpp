@@ -1,5 +1,6 @@
 #include "mpo_Group_free.h"
 
+#include "MPO_ResourceGatherer.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -27,7 +28,13 @@ std::istream& MPO_Group_free::restore(std::istream& is) {
 
 int MPO_Group_free::callNativeMPI() {
     checkPrerequisites();
-    return PMPI_Group_free(group);
+    const MPO_Group freed(group ? *group : MPI_GROUP_NULL);
+    const int result = PMPI_Group_free(group);
+    if (result == MPI_SUCCESS && group && static_cast<MPI_Group>(freed) != MPI_GROUP_EMPTY) {
+        our_groups.erase(freed);
+        our_group_traces->findAndSetFree(freed, getSourceLocation());
+    }
+    return result;
 }
 
 }  // namespace MPO

@@ -32,7 +32,9 @@ std::istream& MPO_Group_incl::restore(std::istream& is) {
 
 int MPO_Group_incl::callNativeMPI() {
     checkPrerequisites();
-    return PMPI_Group_incl(group1, n, ranks, newgroup);
+    const int result = PMPI_Group_incl(group1, n, ranks, newgroup);
+    if (result == MPI_SUCCESS) insertGroup();
+    return result;
 }
 
 }  // namespace MPO

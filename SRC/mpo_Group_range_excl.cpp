@@ -32,7 +32,9 @@ std::istream& MPO_Group_range_excl::restore(std::istream& is) {
 
 int MPO_Group_range_excl::callNativeMPI() {
     checkPrerequisites();
-    return PMPI_Group_range_excl(group1, n, ranges, newgroup);
+    const int result = PMPI_Group_range_excl(group1, n, ranges, newgroup);
+    if (result == MPI_SUCCESS) insertGroup();
+    return result;
 }
 
 }  // namespace MPO

@@ -32,7 +32,9 @@ std::istream& MPO_Group_range_incl::restore(std::istream& is) {
 
 int MPO_Group_range_incl::callNativeMPI() {
     checkPrerequisites();
-    return PMPI_Group_range_incl(group1, n, ranges, newgroup);
+    const int result = PMPI_Group_range_incl(group1, n, ranges, newgroup);
+    if (result == MPI_SUCCESS) insertGroup();
+    return result;
 }
 
 }  // namespace MPO

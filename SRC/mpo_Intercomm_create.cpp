@@ -36,7 +36,9 @@ std::istream& MPO_Intercomm_create::restore(std::istream& is) {
 
 int MPO_Intercomm_create::callNativeMPI() {
     checkPrerequisites();
-    return PMPI_Intercomm_create(local_comm, local_leader, peer_comm, remote_leader, tag, newintercomm);
+    const int result = PMPI_Intercomm_create(local_comm, local_leader, peer_comm, remote_leader, tag, newintercomm);
+    registerCreated(result, newintercomm);
+    return result;
 }
 
 }  // namespace MPO

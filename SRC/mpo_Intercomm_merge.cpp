@@ -31,7 +31,9 @@ std::istream& MPO_Intercomm_merge::restore(std::istream& is) {
 
 int MPO_Intercomm_merge::callNativeMPI() {
     checkPrerequisites();
-    return PMPI_Intercomm_merge(comm, high, newintracomm);
+    const int result = PMPI_Intercomm_merge(comm, high, newintracomm);
+    registerCreated(result, newintracomm);
+    return result;
 }
 
 }  // namespace MPO

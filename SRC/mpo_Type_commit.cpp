@@ -1,5 +1,6 @@
 #include "mpo_Type_commit.h"
 
+#include "MPO_ResourceGatherer.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -27,7 +28,15 @@ std::istream& MPO_Type_commit::restore(std::istream& is) {
 
 int MPO_Type_commit::callNativeMPI() {
     checkPrerequisites();
-    return PMPI_Type_commit(datatype);
+    const int result = PMPI_Type_commit(datatype);
+    // A committed type is judged by the interface that committed it.
+    if (result == MPI_SUCCESS && datatype) {
+        auto entry = our_datatypes.find(MPO_Datatype(*datatype));
+        if (entry != our_datatypes.end() && entry->second == KIND_OF_DATATYPE_NOT_COMMITTED)
+            entry->second = INTERFACE_MODE == 0 ? KIND_OF_DATATYPE_C : KIND_OF_DATATYPE_FORTRAN;
+        our_datatype_traces->findAndSetCommit(MPO_Datatype(*datatype), getSourceLocation());
+    }
+    return result;
 }
 
 }  // namespace MPO

@@ -31,7 +31,9 @@ std::istream& MPO_Type_contiguous::restore(std::istream& is) {
 
 int MPO_Type_contiguous::callNativeMPI() {
     checkPrerequisites();
-    return PMPI_Type_contiguous(count, oldtype, newtype);
+    const int result = PMPI_Type_contiguous(count, oldtype, newtype);
+    registerCreated(result, newtype, &oldtype, 1);
+    return result;
 }
 
 }  // namespace MPO

@@ -1,5 +1,6 @@
 #include "mpo_Type_free.h"
 
+#include "MPO_ResourceGatherer.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -27,7 +28,13 @@ std::istream& MPO_Type_free::restore(std::istream& is) {
 
 int MPO_Type_free::callNativeMPI() {
     checkPrerequisites();
-    return PMPI_Type_free(datatype);
+    const MPO_Datatype freed(datatype ? *datatype : MPI_DATATYPE_NULL);
+    const int result = PMPI_Type_free(datatype);
+    if (result == MPI_SUCCESS && datatype) {
+        our_datatypes.erase(freed);
+        our_datatype_traces->findAndSetFree(freed, getSourceLocation());
+    }
+    return result;
 }
 
 }  // namespace MPO

@@ -33,7 +33,9 @@ std::istream& MPO_Type_hindexed::restore(std::istream& is) {
 
 int MPO_Type_hindexed::callNativeMPI() {
     checkPrerequisites();
-    return PMPI_Type_hindexed(count, array_of_blocklengths, array_of_displacements, oldtype, newtype);
+    const int result = PMPI_Type_hindexed(count, array_of_blocklengths, array_of_displacements, oldtype, newtype);
+    registerCreated(result, newtype, &oldtype, 1);
+    return result;
 }
 
 }  // namespace MPO

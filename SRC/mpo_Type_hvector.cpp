@@ -35,7 +35,9 @@ std::istream& MPO_Type_hvector::restore(std::istream& is) {
 
 int MPO_Type_hvector::callNativeMPI() {
     checkPrerequisites();
-    return PMPI_Type_hvector(count, blocklength, stride, oldtype, newtype);
+    const int result = PMPI_Type_hvector(count, blocklength, stride, oldtype, newtype);
+    registerCreated(result, newtype, &oldtype, 1);
+    return result;
 }
 
 }  // namespace MPO

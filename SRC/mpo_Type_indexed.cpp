@@ -33,7 +33,9 @@ std::istream& MPO_Type_indexed::restore(std::istream& is) {
 
 int MPO_Type_indexed::callNativeMPI() {
     checkPrerequisites();
-    return PMPI_Type_indexed(count, array_of_blocklengths, array_of_displacements, oldtype, newtype);
+    const int result = PMPI_Type_indexed(count, array_of_blocklengths, array_of_displacements, oldtype, newtype);
+    registerCreated(result, newtype, &oldtype, 1);
+    return result;
 }
 
 }  // namespace MPO

@@ -1,5 +1,7 @@
 #include "mpo_Type_struct.h"
 
+#include <vector>
+
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -33,7 +35,11 @@ std::istream& MPO_Type_struct::restore(std::istream& is) {
 
 int MPO_Type_struct::callNativeMPI() {
     checkPrerequisites();
-    return PMPI_Type_struct(count, array_of_blocklengths, array_of_displacements, array_of_types, newtype);
+    const int result = PMPI_Type_struct(count, array_of_blocklengths, array_of_displacements, array_of_types, newtype);
+    std::vector<MPO_Datatype> parts;
+    for (int i = 0; array_of_types && i < count; ++i) parts.push_back(MPO_Datatype(array_of_types[i]));
+    registerCreated(result, newtype, parts.data(), static_cast<int>(parts.size()));
+    return result;
 }
 
 }  // namespace MPO

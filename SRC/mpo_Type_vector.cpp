@@ -35,7 +35,9 @@ std::istream& MPO_Type_vector::restore(std::istream& is) {
 
 int MPO_Type_vector::callNativeMPI() {
     checkPrerequisites();
-    return PMPI_Type_vector(count, blocklength, stride, oldtype, newtype);
+    const int result = PMPI_Type_vector(count, blocklength, stride, oldtype, newtype);
+    registerCreated(result, newtype, &oldtype, 1);
+    return result;
 }
 
 }  // namespace MPO
