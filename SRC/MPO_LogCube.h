@@ -1,0 +1,127 @@
+// The debug server's CUBE log, TeplaxLog.cube: every message is one
+// occurrence of a metric (its type and error code) at a call node (its source
+// file and call site) on a thread (its rank), and the whole document is
+// rewritten at each flush.  Beside it the HTML pages of TEPLAX_HTML hold the
+// messages themselves, one page per metric and per call site.
+#ifndef MPO_LOGCUBE_H
+#define MPO_LOGCUBE_H
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Cube.h"
+#include "MPO_LogFile.h"
+#include "MPO_TemplateTree.h"
+#include "mpo_interface.h"
+
+namespace MPO {
+
+class DebugServer;
+class MPO_LogHTML;
+class MPO_MsgObject;
+class MPO_SourceLocation;
+
+class MPO_LogCube : public MPO_LogFile {
+public:
+    MPO_LogCube(DebugServer* server, std::string fileName);
+    ~MPO_LogCube() override;
+    MPO_LogCube(const MPO_LogCube&) = delete;
+    MPO_LogCube& operator=(const MPO_LogCube&) = delete;
+
+    int getMsg(MPO_MsgObject& msg) override;
+    int closeLog() override;
+
+    // The fixed nodes of the metric and call trees: -k as a 32-bit pattern
+    // held in the 64-bit id.
+    static constexpr std::uint64_t fixedId(int k) { return static_cast<std::uint32_t>(-k); }
+
+    // Where call nodes go whose computed id is already taken by another call
+    // site or file: above every 32-bit pattern and below every sign-extended
+    // negative one, a range that no computed id reaches.
+    static constexpr std::uint64_t FIRST_FRESH_ID = std::uint64_t(1) << 32;
+
+protected:
+    int logInfoMsg(MPO_MsgObject& msg);
+    int logWarningMsg(MPO_MsgObject& msg);
+    int logErrorMsg(MPO_MsgObject& msg);
+    int logNoteMsg(MPO_MsgObject& msg);
+    const cube::Cnode* logMessageToCallTree(std::uint64_t id, MPO_MsgObject& msg, const MPO_SourceLocation& location);
+    // Ids stay 64 bits wide here: cut to 32 bits they would miss the nodes
+    // of negative lines and of fresh ids.
+    int logMsgToExsitingCallTreeNode(MPO_MsgObject& msg, std::uint64_t childId, std::uint64_t parentId);
+    int createPerformanceMetric(TEPLAX_ERR_CODES code, unsigned int id, unsigned int parentId);
+    std::uint64_t calculateIdFromString(const char* fileName);
+    std::string getFileNameFromPath(const char* path) const;
+    std::uint64_t calculateCallTreeId(MPO_CALL_ID callId, const MPO_SourceLocation& location) const;
+    long calculatePerformanceTreeId(TEPLAX_ERR_CODES code, MPO_MSG_TYPE type) const;
+    void checkForThreadInMetric(const MPO_MsgObject& msg);
+    int flushOfstream();
+    int initAttributes();
+    int initPerformanceMetrics();
+    int initCallTree();
+    int initSystemTree();
+    int initSeverities();
+    int initMirrors();
+
+    bool open = false;
+    cube::Cube cube;
+    MPO_TemplateTree<const cube::Metric*>* metricTree = nullptr;
+    MPO_TemplateTree<MPO_LogHTML*>* metricPageTree = nullptr;
+    const cube::Module* module = nullptr;
+    MPO_TemplateTree<const cube::Region*>* regionTree = nullptr;
+    MPO_TemplateTree<const cube::Cnode*>* callTree = nullptr;
+    MPO_TemplateTree<MPO_LogHTML*>* callPageTree = nullptr;
+    const cube::Machine* machine = nullptr;
+    const cube::Node* node = nullptr;
+    std::vector<const cube::Process*> processes;
+    std::vector<std::map<int, const cube::Thread*>> threads;
+    std::string fileName;
+    DebugServer* debugServer = nullptr;
+    MPO_TemplateTree<char*> fileNameTree{nullptr, 0};
+    std::uint64_t nextFileId = 1;
+
+private:
+    // One message type's share of the common handling.
+    struct TypeRules {
+        MPO_MSG_TYPE type;
+        bool codeMetric;         // counted on the metric of its error code too
+        std::uint64_t typeMetric;
+        std::uint64_t textNode;  // call node of the type's messages without a call
+        bool rowsWhenEmpty;      // rows in the type and root pages for an empty text
+        bool alwaysRewrite;      // the document is rewritten whatever LOGFLUSH_TYPE says
+    };
+    int logTypedMsg(MPO_MsgObject& msg, const TypeRules& rules);
+    void writeDocument() const;
+    // Finds id in tree as the log does: the root itself, else the children's
+    // subtrees in order.
+    template <class T>
+    static MPO_TemplateTree<T>* find(MPO_TemplateTree<T>* tree, std::uint64_t id);
+    // Ids of the call tree (and of the region and page trees, which share
+    // them) are made unique where the log's searches need it: a file node
+    // or a call without location is searched in the whole tree, so its id
+    // must be unique in all of it; a call with a location is searched below
+    // its file node, so its id must differ from those of the whole-tree
+    // nodes and of the other calls of its file.  The computed id is kept
+    // when it meets that, else the node gets a fresh id.
+    std::uint64_t claimWholeTreeId(std::uint64_t computed);
+    std::uint64_t claimFileScopedId(std::uint64_t computed, std::uint64_t fileId);
+    std::uint64_t freshId();
+    bool takenAnywhere(std::uint64_t id) const;
+
+    // A call site as the call tree tells them apart: its file's id (0 when
+    // it has no location), the call and the line.
+    using CallSite = std::tuple<std::uint64_t, int, int>;
+    std::map<CallSite, std::uint64_t> callSiteIds;
+    std::set<std::uint64_t> wholeTreeIds;                       // fixed, file and location-less call nodes
+    std::set<std::uint64_t> fileScopedIds;                      // calls with a location, in any file
+    std::map<std::uint64_t, std::set<std::uint64_t>> idsByFile;  // the same, by file node
+    std::uint64_t nextFreshId = FIRST_FRESH_ID;
+};
+
+}  // namespace MPO
+
+#endif
