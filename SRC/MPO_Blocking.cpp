@@ -1,21 +1,75 @@
 #include "MPO_Blocking.h"
 
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
+#include "mpo-envvar.h"
+
 namespace MPO {
+
+namespace {
+const pt2pt::CountTexts kCount = {" less than 0 !", " = 0!"};
+const pt2pt::SourceTexts kSource = {": Use of MPI_ANY_SOURCE may cause race conditions!", ": Source = MPI_PROC_NULL !",
+                                    ": Rank of source = ", " less than 0 !"};
+const pt2pt::DestinationTexts kDestination = {": Rank of destination = MPI_PROC_NULL !", "ERROR ",
+                                              ": Rank of destination = MPI_ANY_SOURCE !", ": Rank of destination = ",
+                                              " less than 0 !"};
+const pt2pt::RankSizeTexts kRankSize = {": Rank is out of communicator: rank = ", ", size of communicator = "};
+const pt2pt::TagTexts kTag = {false, " less than 0!", " is larger than allowed!",
+                              " greater then 32767 ! MPI only guarantees tags up to this.",
+                              "THIS implementation allows tags up to "};
+const pt2pt::CommTexts kComm = {": Communicator is MPI_COMM_NULL!", " :Communicator is not valid!"};
+}  // namespace
 
 MPO_Blocking::MPO_Blocking() : count(-1), rank(-2), tag(-1) {}
 
 MPO_Blocking::MPO_Blocking(int count, MPO_Datatype datatype, int rank, int tag, MPO_Comm comm)
     : count(count), datatype(datatype), rank(rank), tag(tag), comm(comm) {}
 
-int MPO_Blocking::checkPrerequisites() { return 0; }
+int MPO_Blocking::emit(MPO_MSG_TYPE type, TEPLAX_ERR_CODES code, std::stringstream& text) {
+    our_comm_traces->findAndPrintTraceNamed(comm, text, "comm");
+    our_datatype_traces->findAndPrintTraceNamed(datatype, text, "datatype");
+    return checks::report(*this, type, code, text);
+}
 
-int MPO_Blocking::checkCount(std::string /*name*/) { return 0; }
-int MPO_Blocking::checkDatatype() { return 0; }
-int MPO_Blocking::checkRank() { return 0; }
-int MPO_Blocking::checkRankOfSource() { return 0; }
-int MPO_Blocking::checkRankOfDestination() { return 0; }
-int MPO_Blocking::checkRankTooBig() { return 0; }
-int MPO_Blocking::checkTag(std::string /*name*/) { return 0; }
-int MPO_Blocking::checkComm() { return 0; }
+auto MPO_Blocking::out() {
+    return [this](MPO_MSG_TYPE type, TEPLAX_ERR_CODES code, std::stringstream& text) { return emit(type, code, text); };
+}
+
+int MPO_Blocking::checkPrerequisites() {
+    checkCount(isReceive() ? MSG_RECVCOUNT : MSG_SENDCOUNT);
+    checkDatatype();
+    checkRank();
+    checkTag(MSG_TAG);
+    checkComm();
+    return 0;
+}
+
+int MPO_Blocking::checkCount(std::string name) { return pt2pt::checkCount(*this, count, name, kCount, out()); }
+
+int MPO_Blocking::checkDatatype() { return pt2pt::checkDatatype(*this, datatype, "datatype", out()); }
+
+int MPO_Blocking::checkRank() {
+    if (isReceive())
+        checkRankOfSource();
+    else
+        checkRankOfDestination();
+    checkRankTooBig();
+    return 0;
+}
+
+int MPO_Blocking::checkRankOfSource() { return pt2pt::checkSource(*this, rank, kSource, out()); }
+
+int MPO_Blocking::checkRankOfDestination() { return pt2pt::checkDestination(*this, rank, kDestination, out()); }
+
+int MPO_Blocking::checkRankTooBig() { return pt2pt::checkRankSize(*this, rank, comm, kRankSize, out()); }
+
+int MPO_Blocking::checkTag(std::string name) { return pt2pt::checkTag(*this, tag, name, kTag, out()); }
+
+int MPO_Blocking::checkComm() { return pt2pt::checkComm(*this, comm, kComm, out()); }
+
+void MPO_Blocking::recordUsage() {
+    our_datatype_traces->findAndAddUsage(datatype, getSourceLocation());
+    our_comm_traces->findAndAddUsage(comm, getSourceLocation());
+}
 
 }  // namespace MPO

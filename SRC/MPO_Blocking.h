@@ -1,8 +1,9 @@
-// Family base of the blocking sends and MPI_Recv: count, datatype, rank, tag and
-// communicator, and their checks.
+// Family base of the blocking sends and MPI_Recv: count, datatype, rank,
+// tag and communicator, and their checks.
 #ifndef MPO_BLOCKING_H
 #define MPO_BLOCKING_H
 
+#include <sstream>
 #include <string>
 
 #include "MPO_Pt2Pt.h"
@@ -30,11 +31,21 @@ public:
     virtual int checkComm();
 
 protected:
+    // The usage records of the datatype and the communicator, before the
+    // real call.
+    void recordUsage();
+
     int count;
     MPO_Datatype datatype;
     int rank;
     int tag;
     MPO_Comm comm;
+
+private:
+    // Under every finding: the communicator's history, then the datatype's.
+    int emit(MPO_MSG_TYPE type, TEPLAX_ERR_CODES code, std::stringstream& text);
+    auto out();
+    bool isReceive() const { return getId() == MPO_CALL_ID_RECV; }
 };
 
 }  // namespace MPO

@@ -1,10 +1,13 @@
-// Family base of MPI_Probe and MPI_Iprobe.
+// Family base of MPI_Probe and MPI_Iprobe: source, tag and communicator,
+// and their checks.
 #ifndef MPO_PROBES_H
 #define MPO_PROBES_H
 
+#include <sstream>
 #include <string>
 
 #include "MPO_Callobject.h"
+#include "mpo-errcodes.h"
 #include "MPO_Comm.h"
 #include "MPO_Datatype.h"
 #include "MPO_Group.h"
@@ -25,9 +28,17 @@ public:
     virtual int checkComm();
 
 protected:
+    // The usage record of the communicator, before the real call.
+    void recordUsage();
+
     int source;
     int tag;
     MPO_Comm comm;
+
+private:
+    // Under every finding: the communicator's history.
+    int emit(MPO_MSG_TYPE type, TEPLAX_ERR_CODES code, std::stringstream& text);
+    auto out();
 };
 
 }  // namespace MPO

@@ -1,7 +1,9 @@
-// Family base of the send-receive calls and their checks.
+// Family base of MPI_Sendrecv and MPI_Sendrecv_replace: the send side, the
+// ranks, the tags and the communicator, and their checks.
 #ifndef MPO_SENDRECVS_H
 #define MPO_SENDRECVS_H
 
+#include <sstream>
 #include <string>
 
 #include "MPO_Pt2Pt.h"
@@ -31,6 +33,11 @@ public:
     virtual int checkComm();
 
 protected:
+    // Under every finding of these checks: the send datatype's history,
+    // then the communicator's.
+    int emit(MPO_MSG_TYPE type, TEPLAX_ERR_CODES code, std::stringstream& text);
+    auto out();
+
     int sendcount;
     MPO_Datatype sendtype;
     int dest;

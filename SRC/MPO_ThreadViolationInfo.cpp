@@ -3,7 +3,13 @@
 namespace MPO {
 
 std::ostream& MPO_ThreadViolationInfo::printParticipants(std::ostream& os) const {
-    for (const Participant& p : m_participants) os << "Thread " << p.first << " at " << p.second << std::endl;
+    bool first = true;
+    for (const Participant& p : m_participants) {
+        if (!first) os << "\n";
+        first = false;
+        os << "Participant: ThreadID = " << p.first;
+        if (p.second.isValidLocation()) os << ", Location: " << p.second;
+    }
     return os;
 }
 

@@ -36,6 +36,7 @@ std::istream& MPO_Bsend::restore(std::istream& is) {
 
 int MPO_Bsend::callNativeMPI() {
     checkPrerequisites();
+    recordUsage();
     return PMPI_Bsend(buf, count, datatype, rank, tag, comm);
 }
 

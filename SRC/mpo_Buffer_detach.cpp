@@ -1,5 +1,8 @@
 #include "mpo_Buffer_detach.h"
 
+#include <sstream>
+
+#include "MPO_Checks.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -26,11 +29,28 @@ std::istream& MPO_Buffer_detach::restore(std::istream& is) {
     return finishRestore(is);
 }
 
-int MPO_Buffer_detach::checkPrerequisites() { return 0; }
+int MPO_Buffer_detach::checkPrerequisites() {
+    checkBufferAttached();
+    return 0;
+}
+
+// The flag says whether the application has attached a buffer; its
+// address and size are not judged.
+int MPO_Buffer_detach::checkBufferAttached() {
+    if (buffer_attached == 0 && checks::gateOpen(MPO_MSG_TYPE_ERROR)) {
+        std::stringstream text;
+        text << checks::labelOf(MPO_MSG_TYPE_ERROR) << getCallname() << ": There's no buffer attached!" << "\n";
+        checks::report(*this, MPO_MSG_TYPE_ERROR, ERR_NO_BUFFER_ATTACHED, text);
+    }
+    return 1;
+}
 
 int MPO_Buffer_detach::callNativeMPI() {
     checkPrerequisites();
-    return PMPI_Buffer_detach(buffer_addr, size);
+    const int result = PMPI_Buffer_detach(buffer_addr, size);
+    // The flag follows the call, whatever the library made of it.
+    buffer_attached = 0;
+    return result;
 }
 
 }  // namespace MPO

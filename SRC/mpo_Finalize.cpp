@@ -1,9 +1,79 @@
 #include "mpo_Finalize.h"
 
+#include <cstdio>
+#include <sstream>
+
+#include "MPO_Checks.h"
+#include "MPO_IThreadSynchronisation.h"
+#include "MPO_LogFile.h"
+#include "MPO_ResourceGatherer.h"
 #include "mpo-envvar.h"
 #include "mpo-messenger.h"
+#include "mpo_MsgObject.h"
+#include "mpo_String.h"
 
 namespace MPO {
+
+namespace {
+
+// One handle kind's leftover report: its warning (with the listing the
+// tracker gives) and its note on the most handles held at one time.
+struct LeftOverTexts {
+    bool warnFromDebugModeOne;  // else the warning goes out whatever DEBUG_MODE holds
+    TEPLAX_ERR_CODES code;
+    const char* countWords;
+    const char* heading;
+    const char* noteWords;
+};
+
+const LeftOverTexts kRequests = {true, WARN_REQUESTS_LEFT, " active/non-freed Requests! ",
+                                 "Listing of information for all remaining Requests:", " requests! "};
+const LeftOverTexts kDatatypes = {false, WARN_DATATYPES_NOT_FREED, " datatypes left ! ",
+                                  "Listing of information for all remaining Datatypes:", " Datatypes ! "};
+const LeftOverTexts kErrhandlers = {true, WARN_ERRHANDLERS_NOT_FREED, " errorhandlers left ! ",
+                                    "Listing of information for all remaining Errhandlers:", " Errhandlers ! "};
+const LeftOverTexts kComms = {false, WARN_COMMS_NOT_FREED, " communicators left ! ",
+                              "Listing of information for all remaining Communicators:", " Communicators ! "};
+const LeftOverTexts kGroups = {false, WARN_GROUPS_NOT_FREED, " groups left ! ",
+                               "Listing of information for all remaining Groups:", " Groups ! "};
+const LeftOverTexts kOperators = {false, WARN_OPS_NOT_FREED, " operators left ! ",
+                                  "Listing of information for all remaining Operators:", " Operators ! "};
+
+void warn(const MPO_Finalize& call, TEPLAX_ERR_CODES code, std::stringstream& text) {
+    checks::report(call, MPO_MSG_TYPE_WARNING, code, text);
+}
+
+// A note of the shutdown: text only, no call named.
+void note(const MPO_Finalize& call, std::stringstream& text) {
+    MPO_String body;
+    body.assign(&text);
+    MPO_MsgObject msg(MPO_MSG_TYPE_NOTE, 0, body, ERR_UNDEFINED, call.getSourceLocation());
+    if (MPO_Space::our_log) MPO_Space::our_log->getMsg(msg);
+}
+
+// The report of one handle kind, whose tracker is of any kind.
+template <class T>
+int reportLeftOver(const MPO_Finalize& call, MPO_ResourceGatherer<T>& tracker, const LeftOverTexts& t) {
+    int result = 0;
+    const int left = tracker.getNumResourcesNotFreed();
+    if (left >= 1 && (!t.warnFromDebugModeOne || DEBUG_MODE >= 1)) {
+        std::stringstream text;
+        text << "WARNING: " << call.getCallname() << ": There are still " << left << t.countWords << "\n"
+             << t.heading << "\n";
+        tracker.printResourcesNotFreed(text);
+        warn(call, t.code, text);
+        result = t.code;
+    }
+    const int most = tracker.getMaxNumResourcesUsed();
+    if (most > 0 && DEBUG_MODE >= 1) {
+        std::stringstream text;
+        text << "NOTE: " << "the run needed a maximum of " << most << t.noteWords << "\n";
+        note(call, text);
+    }
+    return result;
+}
+
+}  // namespace
 
 std::ostream& MPO_Finalize::debugout(std::ostream& os) const {
     os << getCallname() << "(";
@@ -11,7 +81,107 @@ std::ostream& MPO_Finalize::debugout(std::ostream& os) const {
     return os << ")" << std::endl;
 }
 
-int MPO_Finalize::checkPrerequisites() { return 0; }
+int MPO_Finalize::checkPrerequisites() {
+    checkRequestsLeft();
+    checkPendingMessagesLeft();
+    checkDatatypesLeft();
+    checkErrhandlersLeft();
+    checkCommsLeft();
+    checkGroupsLeft();
+    checkOperationsLeft();
+    logMinimalThreadLevel();
+    checkIsThreadMain();
+    checkOtherThreadsDone();
+    printResourceGraphs();
+    return 0;
+}
+
+int MPO_Finalize::checkRequestsLeft() { return reportLeftOver(*this, *our_request_traces, kRequests); }
+int MPO_Finalize::checkDatatypesLeft() {
+    return reportLeftOver(*this, *our_datatype_traces, kDatatypes);
+}
+int MPO_Finalize::checkErrhandlersLeft() {
+    return reportLeftOver(*this, *our_errhandler_traces, kErrhandlers);
+}
+int MPO_Finalize::checkCommsLeft() { return reportLeftOver(*this, *our_comm_traces, kComms); }
+int MPO_Finalize::checkGroupsLeft() { return reportLeftOver(*this, *our_group_traces, kGroups); }
+int MPO_Finalize::checkOperationsLeft() {
+    return reportLeftOver(*this, *our_op_traces, kOperators);
+}
+
+// Every registered communicator is probed; one warning per communicator on
+// which a message waits.
+int MPO_Finalize::checkPendingMessagesLeft() {
+    int result = 0;
+    for (const MPO_Comm& comm : our_comms) {
+        if (static_cast<MPI_Comm>(comm) == MPI_COMM_NULL) continue;
+        int flag = 0;
+        MPI_Status status;
+        PMPI_Iprobe(MPI_ANY_SOURCE, MPI_ANY_TAG, comm, &flag, &status);
+        if (!flag || DEBUG_MODE < 1) continue;
+        std::stringstream text;
+        text << "WARNING: " << getCallname() << ": There are still pending messages!" << "\n";
+        warn(*this, WARN_PENDING_MESSAGES_LEFT, text);
+        result = WARN_PENDING_MESSAGES_LEFT;
+    }
+    return result;
+}
+
+int MPO_Finalize::logMinimalThreadLevel() {
+    MPO_IThreadSynchronisation* sync = getSyncObject();
+    const int least = sync->getMinThreadLvl();
+    if (least > getProvidedThreadLevel()) return 0;
+    std::stringstream text;
+    text << "Note: " << "The minimal threadlevel required by this run was: " << getThreadLevelName(least) << "\n";
+    const int levels[] = {MPI_THREAD_SINGLE, MPI_THREAD_FUNNELED, MPI_THREAD_SERIALIZED};
+    for (int level : levels) {
+        if (level >= least) continue;
+        MPO_ThreadViolationInfo info = sync->getViolationInfoForThreadLvl(level);
+        text << "\n" << getThreadLevelName(level) << " was violated by: " << "\n";
+        info.printParticipants(text);
+        text << "\n";
+    }
+    note(*this, text);
+    return 0;
+}
+
+int MPO_Finalize::checkIsThreadMain() {
+    int flag = 1;
+    PMPI_Is_thread_main(&flag);
+    if (flag != 0) return 0;
+    std::stringstream text;
+    text << "WARNING: " << getCallname() << " was not performed by the thread that performed MPI_Init or MPI_Init_thread."
+         << "\n";
+    warn(*this, WARN_FINALIZE_NOT_ON_INIT_THREAD, text);
+    return WARN_FINALIZE_NOT_ON_INIT_THREAD;
+}
+
+int MPO_Finalize::checkOtherThreadsDone() {
+    MPO_IThreadSynchronisation* sync = getSyncObject();
+    if (!sync->isInParallelRegion() || !sync->otherThreadsWaiting()) return 0;
+    std::stringstream text;
+    text << "WARNING: " << getCallname() << " was performed while other threads were calling MPI." << "\n";
+    warn(*this, WARN_FINALIZE_WHILE_THREADS_WORKING, text);
+    return WARN_FINALIZE_WHILE_THREADS_WORKING;
+}
+
+// One file per handle kind that has data, named with the rank in the real
+// MPI_COMM_WORLD, in the working directory.
+void MPO_Finalize::printResourceGraphs() {
+    int rank = -1;
+    PMPI_Comm_rank(MPI_COMM_WORLD, &rank);
+    auto name = [rank](const char* format) {
+        char buffer[128];
+        std::snprintf(buffer, sizeof buffer, format, rank);
+        return std::string(buffer);
+    };
+    our_datatype_traces->printResourcesUsedGraph(name("Teplax_ress_datatype_usage.%d.mdg"));
+    our_op_traces->printResourcesUsedGraph(name("Teplax_ress_op_usage.%d.mdg"));
+    our_request_traces->printResourcesUsedGraph(name("Teplax_ress_request_usage.%d.mdg"));
+    our_group_traces->printResourcesUsedGraph(name("Teplax_ress_group_usage.%d.mdg"));
+    our_comm_traces->printResourcesUsedGraph(name("Teplax_ress_comm_usage.%d.mdg"));
+    our_errhandler_traces->printResourcesUsedGraph(name("Teplax_ress_errhandler_usage.%d.mdg"));
+}
 
 // The shutdown findings travel first; the marker after them tells the
 // server that it has read them all, and only then does the second release

@@ -1,7 +1,11 @@
-// MPI_Finalize: reports what the application left behind, then waits for
-// the server's second release before the real call.
+// MPI_Finalize: reports what the application left behind (handles never
+// freed, messages never received), the most handles held at one time and
+// the thread-level findings, writes the usage files, then waits for the
+// server's second release before the real call.
 #ifndef MPO_FINALIZE_H
 #define MPO_FINALIZE_H
+
+#include <string>
 
 #include "MPO_Environment.h"
 
@@ -17,6 +21,18 @@ public:
     std::ostream& debugout(std::ostream& os) const override;
     int checkPrerequisites() override;
     int callNativeMPI() override;
+
+    virtual int checkRequestsLeft();
+    virtual int checkPendingMessagesLeft();
+    virtual int checkDatatypesLeft();
+    virtual int checkErrhandlersLeft();
+    virtual int checkCommsLeft();
+    virtual int checkGroupsLeft();
+    virtual int checkOperationsLeft();
+    virtual void printResourceGraphs();
+    virtual int checkIsThreadMain();
+    virtual int checkOtherThreadsDone();
+    virtual int logMinimalThreadLevel();
 };
 
 }  // namespace MPO

@@ -1,5 +1,8 @@
 #include "mpo_Init_thread.h"
 
+#include <sstream>
+
+#include "MPO_Checks.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -33,19 +36,34 @@ std::istream& MPO_Init_thread::restore(std::istream& is) {
     return finishRestore(is);
 }
 
-int MPO_Init_thread::checkPrerequisites() { return 0; }
+// A warning whenever DEBUG_MODE is 0 or more, unlike the argument checks.
+int MPO_Init_thread::checkPrerequisites() {
+    MPO_Init::checkPrerequisites();
+    const int granted = provided ? *provided : our_threadlevel_provided;
+    if (required <= granted || DEBUG_MODE < 0) return 0;
+    std::stringstream text;
+    text << "WARNING: " << getCallname() << ": provided is smaller than required"
+         << "(required: " << getThreadLevelName(required) << " provided: " << getThreadLevelName(granted) << ")"
+         << "\n";
+    checks::report(*this, MPO_MSG_TYPE_WARNING, WARN_THREADLEVEL_NOT_ACHIEVED, text);
+    return WARN_THREADLEVEL_NOT_ACHIEVED;
+}
 
 int MPO_Init_thread::callNativeMPI() {
     checkPrerequisites();
     return nativeResult;
 }
 
+// The thread-level warning leaves once per job, from world rank 0, ahead of
+// this call; a rank 0 that is itself the server (a job of one process)
+// has nobody to tell.
 int MPO_Init_thread::callDebugServer() {
-    initResourceGatherers();
-    int rank = -1;
+    int rank = -1, size = -1;
     PMPI_Comm_rank(MPI_COMM_WORLD, &rank);
-    if (rank == 0) callNativeMPI();
-    return becomeServerOrWait();
+    PMPI_Comm_size(MPI_COMM_WORLD, &size);
+    if (rank == 0 && rank != size - 1) callNativeMPI();
+    MPO_Init::callDebugServer();
+    return 0;
 }
 
 }  // namespace MPO

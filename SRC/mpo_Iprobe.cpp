@@ -34,6 +34,7 @@ std::istream& MPO_Iprobe::restore(std::istream& is) {
 
 int MPO_Iprobe::callNativeMPI() {
     checkPrerequisites();
+    recordUsage();
     return PMPI_Iprobe(source, tag, comm, flag, status);
 }
 

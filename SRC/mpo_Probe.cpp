@@ -33,6 +33,7 @@ std::istream& MPO_Probe::restore(std::istream& is) {
 
 int MPO_Probe::callNativeMPI() {
     checkPrerequisites();
+    recordUsage();
     return PMPI_Probe(source, tag, comm, status);
 }
 

@@ -37,6 +37,7 @@ std::istream& MPO_Recv::restore(std::istream& is) {
 
 int MPO_Recv::callNativeMPI() {
     checkPrerequisites();
+    recordUsage();
     return PMPI_Recv(buf, count, datatype, rank, tag, comm, status);
 }
 

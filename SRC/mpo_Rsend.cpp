@@ -36,6 +36,7 @@ std::istream& MPO_Rsend::restore(std::istream& is) {
 
 int MPO_Rsend::callNativeMPI() {
     checkPrerequisites();
+    recordUsage();
     return PMPI_Rsend(buf, count, datatype, rank, tag, comm);
 }
 

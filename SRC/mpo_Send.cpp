@@ -36,6 +36,7 @@ std::istream& MPO_Send::restore(std::istream& is) {
 
 int MPO_Send::callNativeMPI() {
     checkPrerequisites();
+    recordUsage();
     return PMPI_Send(buf, count, datatype, rank, tag, comm);
 }
 

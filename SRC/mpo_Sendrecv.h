@@ -1,4 +1,5 @@
-// MPI_Sendrecv.
+// MPI_Sendrecv: checks its receive count and receive datatype itself; the
+// receive datatype only for null, unknown and uncommitted.
 #ifndef MPO_SENDRECV_H
 #define MPO_SENDRECV_H
 
@@ -22,6 +23,9 @@ public:
     std::ostream& save(std::ostream& os) const override;
     std::istream& restore(std::istream& is) override;
     int callNativeMPI() override;
+    virtual int checkPrerequisites2();
+    virtual int checkCountOfReceiver(std::string name);
+    virtual int checkDatatypeOfReceiver();
 
 protected:
     const void* sendbuf;
@@ -29,6 +33,11 @@ protected:
     int recvcount;
     MPO_Datatype recvtype;
     MPI_Status* status;
+
+private:
+    // Under these findings: both datatypes' histories, then the
+    // communicator's.
+    int emitReceive(MPO_MSG_TYPE type, TEPLAX_ERR_CODES code, std::stringstream& text);
 };
 
 }  // namespace MPO

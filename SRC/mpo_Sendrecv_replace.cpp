@@ -1,5 +1,7 @@
 #include "mpo_Sendrecv_replace.h"
 
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -41,6 +43,8 @@ std::istream& MPO_Sendrecv_replace::restore(std::istream& is) {
 
 int MPO_Sendrecv_replace::callNativeMPI() {
     checkPrerequisites();
+    our_comm_traces->findAndAddUsage(comm, getSourceLocation());
+    our_datatype_traces->findAndAddUsage(sendtype, getSourceLocation());
     return PMPI_Sendrecv_replace(buf, sendcount, sendtype, dest, sendtag, source, recvtag, comm, status);
 }
 

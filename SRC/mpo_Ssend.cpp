@@ -36,6 +36,7 @@ std::istream& MPO_Ssend::restore(std::istream& is) {
 
 int MPO_Ssend::callNativeMPI() {
     checkPrerequisites();
+    recordUsage();
     return PMPI_Ssend(buf, count, datatype, rank, tag, comm);
 }
 

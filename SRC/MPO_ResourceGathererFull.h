@@ -1,0 +1,134 @@
+// The tracker with full histories, chosen when the application's MPI_Init
+// came with a source location: every handle whose creation it saw keeps an
+// MPO_ResourceTrace, which the check messages and MPI_Finalize print.
+#ifndef MPO_RESOURCEGATHERERFULL_H
+#define MPO_RESOURCEGATHERERFULL_H
+
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "MPO_ResourceGatherer.h"
+#include "MPO_ResourceTrace.h"
+#include "MPO_UsageCurve.h"
+#include "teplax_mpi.h"
+
+namespace MPO {
+
+template <class T>
+class MPO_ResourceGathererFull : public MPO_ResourceGatherer<T> {
+public:
+    MPO_ResourceGathererFull(std::string typeName, bool traceUsage, bool traceFree, bool traceCommit, bool traceCreation,
+                             bool traceDependency)
+        : m_traceUsage(traceUsage),
+          m_traceFree(traceFree),
+          m_traceCommit(traceCommit),
+          m_traceCreation(traceCreation),
+          m_traceDependency(traceDependency),
+          m_typeName(std::move(typeName)) {}
+    MPO_ResourceGathererFull(const MPO_ResourceGathererFull&) = delete;
+    MPO_ResourceGathererFull& operator=(const MPO_ResourceGathererFull&) = delete;
+    // Trackers of the checker live to the end of the process; one made
+    // elsewhere (a test) owns its histories like any other.
+    virtual ~MPO_ResourceGathererFull() {
+        for (auto& entry : m_traces) delete entry.second;
+    }
+
+    void findAndSetFree(T handle, MPO_SourceLocation where) override {
+        if (MPO_ResourceTrace* t = find(handle)) t->setFree(where);
+    }
+    void findAndSetCommit(T handle, MPO_SourceLocation where) override {
+        if (MPO_ResourceTrace* t = find(handle)) t->setCommit(where);
+    }
+    void findAndPrintTrace(T handle, std::ostream& os) override {
+        if (MPO_ResourceTrace* t = find(handle)) t->printTrace(os);
+    }
+    void findAndPrintTraceNamed(T handle, std::ostream& os, std::string argument) override {
+        MPO_ResourceTrace* t = find(handle);
+        if (!t) return;
+        os << "\n" << "Argument: " << argument << "\n";
+        t->printTrace(os);
+    }
+    void findAndTryAddDependendency(T handle, T base) override {
+        MPO_ResourceTrace* t = find(handle);
+        MPO_ResourceTrace* b = find(base);
+        if (t && b && b->getCreation().isValidLocation()) t->addDependency(b->getCreation());
+    }
+    void findAndAddUsage(T handle, MPO_SourceLocation where) override {
+        if (MPO_ResourceTrace* t = find(handle)) t->addUsage(where);
+    }
+    void addAndSetCreation(T handle, MPO_SourceLocation where) override {
+        if (!where.isValidLocation()) return;
+        this->remove(handle);
+        MPO_ResourceTrace* t =
+            new MPO_ResourceTrace(m_typeName, m_traceUsage, m_traceFree, m_traceCommit, m_traceCreation, m_traceDependency);
+        m_traces[handle] = t;
+        const int inUse = this->getNumResourcesNotFreed();
+        if (inUse > m_maxInUse) m_maxInUse = inUse;
+        t->setCreation(where);
+    }
+    void remove(T handle) override {
+        auto it = m_traces.find(handle);
+        if (it == m_traces.end()) return;
+        delete it->second;
+        m_traces.erase(it);
+    }
+    int getMaxNumResourcesUsed() override { return m_maxInUse; }
+    int getNumResourcesNotFreed() override {
+        if (!m_traceFree) return 0;
+        int n = 0;
+        for (const auto& entry : m_traces)
+            if (!entry.second->isFreed()) ++n;
+        return n;
+    }
+    void printResourcesNotFreed(std::ostream& os) override {
+        if (!m_traceFree) return;
+        for (const auto& entry : m_traces) {
+            if (entry.second->isFreed()) continue;
+            entry.second->printTrace(os);
+            os << "\n";
+        }
+    }
+
+    // The curve is computed afresh from the histories: each creation and
+    // each free gives the number of handles in use right after it.
+    void printResourcesUsedGraph(std::ostream& os) override {
+        if (!m_traceCreation) return;
+        const double now = PMPI_Wtime();
+        UsagePoints points;
+        for (const auto& entry : m_traces) {
+            const MPO_ResourceTrace& t = *entry.second;
+            addUsagePoint(points, t.getCreationTime(), inUseAt(t.getCreationTime()));
+            if (t.isFreed()) addUsagePoint(points, t.getFreeTime(), inUseAt(t.getFreeTime()));
+        }
+        addUsagePoint(points, now, getNumResourcesNotFreed());
+        printUsagePoints(os, points);
+    }
+    void printResourcesUsedGraph(std::string fileName) override {
+        if (m_traces.empty()) return;
+        std::ofstream file(fileName.c_str(), std::ios::out | std::ios::trunc);
+        if (!file) return;
+        this->printResourcesUsedGraph(static_cast<std::ostream&>(file));
+    }
+
+private:
+    MPO_ResourceTrace* find(const T& handle) const {
+        auto it = m_traces.find(handle);
+        return it == m_traces.end() ? nullptr : it->second;
+    }
+    int inUseAt(double time) const {
+        int n = 0;
+        for (const auto& entry : m_traces)
+            if (entry.second->wasUsedAtTime(time)) ++n;
+        return n;
+    }
+
+    std::map<T, MPO_ResourceTrace*> m_traces;
+    bool m_traceUsage, m_traceFree, m_traceCommit, m_traceCreation, m_traceDependency;
+    std::string m_typeName;
+    int m_maxInUse = 0;
+};
+
+}  // namespace MPO
+
+#endif
