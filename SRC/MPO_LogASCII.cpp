@@ -58,21 +58,31 @@ bool MPO_LogASCII::mustFlush(const MPO_MsgObject& msg) const {
 
 int MPO_LogASCII::getMsg(MPO_MsgObject& msg) {
     if (!isOpen) return 0;
-    // One write per entry: every line of it is in the file when this
-    // returns, without a system call per line.
+    // Entries go to the file in one write per server pass (sync) rather
+    // than one per line; an error, and every entry after it, reaches the
+    // file at once.
     entry.str(std::string());
     entry.clear();
     msg.debugout(entry);
     if (hasStandardPage(msg.getErrorCode()))
         entry << "for MPI-Standard information see:" << localPathToMPIStandard(msg.getErrorCode()) << "\n\n";
-    *logStream << entry.str() << std::flush;
+    *logStream << entry.str();
+    unsynced = true;
     if (mustFlush(msg)) flushOfstream();
+    return 1;
+}
+
+int MPO_LogASCII::sync() {
+    if (!isOpen || !unsynced) return 0;
+    logStream->flush();
+    unsynced = false;
     return 1;
 }
 
 int MPO_LogASCII::flushOfstream() {
     if (!isOpen) return 0;
     logStream->flush();
+    unsynced = false;
     isFlushed = true;
     return 1;
 }

@@ -23,6 +23,7 @@ public:
     virtual int flushOfstream();
     virtual int printHeader();
     virtual int printTrailer();
+    int sync() override;
 
 protected:
     bool createOfstream(std::string fileName);
@@ -35,6 +36,7 @@ protected:
     bool isOpen = false;
     bool isFlushed = false;
     std::ostringstream entry;  // reused for every entry
+    bool unsynced = false;      // entries written but not yet handed to the file
 };
 
 }  // namespace MPO

@@ -21,6 +21,10 @@ public:
     virtual ~MPO_LogFile() {}
     virtual int getMsg(MPO_MsgObject& msg) = 0;
     virtual int closeLog() = 0;
+    // Writes out whatever the sink still holds back; the server calls it
+    // whenever it has nothing left to read, so the file is whole whenever
+    // the server waits.
+    virtual int sync() { return 1; }
 
     int initMPIStandardReferencer();
     // Each fills buf when size is large enough and returns 1; otherwise it

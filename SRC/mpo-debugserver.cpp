@@ -74,9 +74,14 @@ void DebugServer::runMainLoop() {
 
         const bool allPending = allUnfinishedPending();
         pending_streak = allPending ? pending_streak + 1 : 0;
-        if (TRACE_CALLS >= 0 && MAX_PEND_COUNT >= 0 && allPending && pending_streak == MAX_PEND_COUNT) deadlockTest();
+        if (TRACE_CALLS >= 0 && MAX_PEND_COUNT >= 0 && allPending && pending_streak == MAX_PEND_COUNT) {
+            if (my_log) my_log->sync();
+            deadlockTest();
+        }
 
         releaseWaiting();
+        // Written while the released clients go on.
+        if (my_log) my_log->sync();
     }
 
     if (my_log) my_log->closeLog();

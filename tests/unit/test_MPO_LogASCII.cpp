@@ -50,6 +50,11 @@ TEST_F(LogASCIITest, HeaderEntriesReferencesAndOneTrailer) {
                           static_cast<TEPLAX_ERR_CODES>(9999));
     EXPECT_EQ(log.getMsg(info), 1);
     EXPECT_EQ(log.getMsg(warning), 1);
+    // Before the first error entries reach the file at the server's next
+    // sync, which it makes whenever it has nothing left to read.
+    EXPECT_EQ(log.sync(), 1);
+    EXPECT_NE(readFile(path).find("Send count = 0!"), std::string::npos);
+    EXPECT_EQ(log.sync(), 0);
     EXPECT_EQ(log.getMsg(late), 1);
     EXPECT_EQ(log.getMsg(foreign), 1);
     // Every entry is in the file as soon as it is written.
