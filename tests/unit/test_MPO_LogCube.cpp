@@ -5,6 +5,8 @@
 // counts are checked by the real runs of tests/mpi/logs.
 #include <gtest/gtest.h>
 
+#include "no_channel.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -81,16 +83,6 @@ std::string withoutRanks(const std::string& doc) {
     }
     return out;
 }
-
-// A channel that carries nothing: the server only gives its catalogue texts.
-class NoChannel : public Messenger {
-public:
-    int poll(int&) override { return 0; }
-    int sendId(int, int) override { return 0; }
-    int receiveId(int&, int) override { return 0; }
-    int sendObject(MPO_Object&, int) override { return 0; }
-    int receiveObject(MPO_Object&, int) override { return 0; }
-};
 
 DebugServer* server() {
     static NoChannel channel;

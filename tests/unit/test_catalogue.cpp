@@ -1,6 +1,8 @@
 // The error-code catalogue.
 #include <gtest/gtest.h>
 
+#include "no_channel.h"
+
 #include <sstream>
 
 #include "mpo-debugserver.h"
@@ -34,16 +36,6 @@ TEST(Catalogue, Holds165TextsExactly) {
     };
     for (auto& r : rows) EXPECT_EQ(DebugServer::TEPLAX_ERR_STRINGS[static_cast<TEPLAX_ERR_CODES>(r.code)], r.text) << r.code;
 }
-
-// A channel that carries nothing: the server is only asked for its texts.
-class NoChannel : public Messenger {
-public:
-    int poll(int&) override { return 0; }
-    int sendId(int, int) override { return 0; }
-    int receiveId(int&, int) override { return 0; }
-    int sendObject(MPO_Object&, int) override { return 0; }
-    int receiveObject(MPO_Object&, int) override { return 0; }
-};
 
 TEST(Catalogue, OutputWritesTextAndLineEnd) {
     LOGFILE_TYPE = 3;  // no log file from this server
