@@ -14,6 +14,12 @@ public:
     operator MPI_Datatype() const { return m_handle; }
     int getId() const override { return TYPEOBJECT_ID_DATATYPE; }
     std::ostream& debugout(std::ostream& os) const override;
+    std::ostream& save(std::ostream& os) const override;
+    std::istream& restore(std::istream& is) override;
+
+    // Start-up names each predefined handle once, in the same order on
+    // every process.
+    static void addPredefined(MPI_Datatype handle);
 
 private:
     MPI_Datatype m_handle;

@@ -14,6 +14,8 @@ public:
     operator MPI_Group() const { return m_handle; }
     int getId() const override { return TYPEOBJECT_ID_GROUP; }
     std::ostream& debugout(std::ostream& os) const override;
+    std::ostream& save(std::ostream& os) const override;
+    std::istream& restore(std::istream& is) override;
 
 private:
     MPI_Group m_handle;

@@ -104,6 +104,13 @@ bool DebugServer::allUnfinishedPending() const {
 void DebugServer::readGroup(int c) {
     int family = -1, id = -1;
     my_channel.receiveId(family, c);
+    if (family == FAMILY_ID_CALL_RETURNED) {
+        // The client is out of its blocking call and runs its own code.
+        const MPO_State state = client_status[c].getState();
+        if (state == MPO_State(MPO_STATE_ID_RELEASED) || state == MPO_State(MPO_STATE_ID_PENDING))
+            client_status[c].setState(MPO_State(MPO_STATE_ID_RUNNING));
+        return;
+    }
     my_channel.receiveId(id, c);
     if (family != FAMILY_ID_AUXILIARY) ++clock;
     if (family == FAMILY_ID_CALLOBJECT) {
@@ -246,10 +253,15 @@ void DebugServer::reportDeadlock() {
     insertBreakpointTeplaxError(hook);
 }
 
+// A client released from a call that may block counts as blocked (and, a
+// pass later, pending) until it says the call has returned; from any other
+// call it goes on with its own code, however long that takes.
 void DebugServer::release(int i, long pause) {
     my_channel.sendId(1, i);
     timer.sleep(pause);
-    client_status[i].setState(MPO_State(MPO_STATE_ID_RELEASED));
+    const MPO_Callobject* call = client_status[i].getClientname();
+    const bool mayBlock = call != nullptr && callMayBlock(call->getId());
+    client_status[i].setState(MPO_State(mayBlock ? MPO_STATE_ID_RELEASED : MPO_STATE_ID_RUNNING));
 }
 
 // A serialisation setting other than 1 releases as 0 does, so that no value

@@ -16,7 +16,9 @@ enum MPO_STATE_ID {
     MPO_STATE_ID_WAITING = 1,
     MPO_STATE_ID_RELEASED = 2,
     MPO_STATE_ID_PENDING = 3,
-    MPO_STATE_ID_RESERVED_4 = 4,
+    // Released from a call that cannot block, or back from one that can:
+    // the client runs its own code and is never part of a deadlock.
+    MPO_STATE_ID_RUNNING = 4,
     MPO_STATE_ID_RESERVED_5 = 5,
     MPO_LAST_STATE_ID = 6
 };

@@ -18,13 +18,14 @@ std::ostream& MPO_Abort::debugout(std::ostream& os) const {
 
 std::ostream& MPO_Abort::save(std::ostream& os) const {
     MPO_Callobject::save(os);
+    serial::writeHandle(os, comm);
     serial::writeInt(os, errorcode);
     return os;
 }
 
 std::istream& MPO_Abort::restore(std::istream& is) {
     MPO_Callobject::restore(is);
-    if (is) serial::readInt(is, errorcode);
+    if (is) serial::readHandle(is, comm) && serial::readInt(is, errorcode);
     return finishRestore(is);
 }
 

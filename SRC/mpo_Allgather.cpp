@@ -26,13 +26,16 @@ std::ostream& MPO_Allgather::debugout(std::ostream& os) const {
 std::ostream& MPO_Allgather::save(std::ostream& os) const {
     MPO_Callobject::save(os);
     serial::writeInt(os, sendcount);
+    serial::writeHandle(os, sendtype);
     serial::writeInt(os, recvcount);
+    serial::writeHandle(os, recvtype);
+    serial::writeHandle(os, comm);
     return os;
 }
 
 std::istream& MPO_Allgather::restore(std::istream& is) {
     MPO_Callobject::restore(is);
-    if (is) serial::readInt(is, sendcount) && serial::readInt(is, recvcount);
+    if (is) serial::readInt(is, sendcount) && serial::readHandle(is, sendtype) && serial::readInt(is, recvcount) && serial::readHandle(is, recvtype) && serial::readHandle(is, comm);
     return finishRestore(is);
 }
 

@@ -27,12 +27,15 @@ std::ostream& MPO_Allgatherv::debugout(std::ostream& os) const {
 std::ostream& MPO_Allgatherv::save(std::ostream& os) const {
     MPO_Callobject::save(os);
     serial::writeInt(os, sendcount);
+    serial::writeHandle(os, sendtype);
+    serial::writeHandle(os, recvtype);
+    serial::writeHandle(os, comm);
     return os;
 }
 
 std::istream& MPO_Allgatherv::restore(std::istream& is) {
     MPO_Callobject::restore(is);
-    if (is) serial::readInt(is, sendcount);
+    if (is) serial::readInt(is, sendcount) && serial::readHandle(is, sendtype) && serial::readHandle(is, recvtype) && serial::readHandle(is, comm);
     return finishRestore(is);
 }
 

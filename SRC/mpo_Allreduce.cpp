@@ -25,12 +25,15 @@ std::ostream& MPO_Allreduce::debugout(std::ostream& os) const {
 std::ostream& MPO_Allreduce::save(std::ostream& os) const {
     MPO_Callobject::save(os);
     serial::writeInt(os, count);
+    serial::writeHandle(os, datatype);
+    serial::writeHandle(os, op);
+    serial::writeHandle(os, comm);
     return os;
 }
 
 std::istream& MPO_Allreduce::restore(std::istream& is) {
     MPO_Callobject::restore(is);
-    if (is) serial::readInt(is, count);
+    if (is) serial::readInt(is, count) && serial::readHandle(is, datatype) && serial::readHandle(is, op) && serial::readHandle(is, comm);
     return finishRestore(is);
 }
 

@@ -27,11 +27,15 @@ std::ostream& MPO_Alltoallv::debugout(std::ostream& os) const {
 
 std::ostream& MPO_Alltoallv::save(std::ostream& os) const {
     MPO_Callobject::save(os);
+    serial::writeHandle(os, sendtype);
+    serial::writeHandle(os, recvtype);
+    serial::writeHandle(os, comm);
     return os;
 }
 
 std::istream& MPO_Alltoallv::restore(std::istream& is) {
     MPO_Callobject::restore(is);
+    if (is) serial::readHandle(is, sendtype) && serial::readHandle(is, recvtype) && serial::readHandle(is, comm);
     return finishRestore(is);
 }
 

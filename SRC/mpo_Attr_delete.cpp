@@ -18,13 +18,14 @@ std::ostream& MPO_Attr_delete::debugout(std::ostream& os) const {
 
 std::ostream& MPO_Attr_delete::save(std::ostream& os) const {
     MPO_Callobject::save(os);
+    serial::writeHandle(os, comm);
     serial::writeInt(os, keyval);
     return os;
 }
 
 std::istream& MPO_Attr_delete::restore(std::istream& is) {
     MPO_Callobject::restore(is);
-    if (is) serial::readInt(is, keyval);
+    if (is) serial::readHandle(is, comm) && serial::readInt(is, keyval);
     return finishRestore(is);
 }
 

@@ -20,13 +20,14 @@ std::ostream& MPO_Attr_get::debugout(std::ostream& os) const {
 
 std::ostream& MPO_Attr_get::save(std::ostream& os) const {
     MPO_Callobject::save(os);
+    serial::writeHandle(os, comm);
     serial::writeInt(os, keyval);
     return os;
 }
 
 std::istream& MPO_Attr_get::restore(std::istream& is) {
     MPO_Callobject::restore(is);
-    if (is) serial::readInt(is, keyval);
+    if (is) serial::readHandle(is, comm) && serial::readInt(is, keyval);
     return finishRestore(is);
 }
 

@@ -19,11 +19,13 @@ std::ostream& MPO_Barrier::debugout(std::ostream& os) const {
 
 std::ostream& MPO_Barrier::save(std::ostream& os) const {
     MPO_Callobject::save(os);
+    serial::writeHandle(os, comm);
     return os;
 }
 
 std::istream& MPO_Barrier::restore(std::istream& is) {
     MPO_Callobject::restore(is);
+    if (is) serial::readHandle(is, comm);
     return finishRestore(is);
 }
 

@@ -24,13 +24,15 @@ std::ostream& MPO_Bcast::debugout(std::ostream& os) const {
 std::ostream& MPO_Bcast::save(std::ostream& os) const {
     MPO_Callobject::save(os);
     serial::writeInt(os, count);
+    serial::writeHandle(os, datatype);
     serial::writeInt(os, root);
+    serial::writeHandle(os, comm);
     return os;
 }
 
 std::istream& MPO_Bcast::restore(std::istream& is) {
     MPO_Callobject::restore(is);
-    if (is) serial::readInt(is, count) && serial::readInt(is, root);
+    if (is) serial::readInt(is, count) && serial::readHandle(is, datatype) && serial::readInt(is, root) && serial::readHandle(is, comm);
     return finishRestore(is);
 }
 

@@ -20,6 +20,7 @@ std::ostream& MPO_Cart_coords::debugout(std::ostream& os) const {
 
 std::ostream& MPO_Cart_coords::save(std::ostream& os) const {
     MPO_Callobject::save(os);
+    serial::writeHandle(os, comm);
     serial::writeInt(os, rank);
     serial::writeInt(os, maxdims);
     return os;
@@ -27,7 +28,7 @@ std::ostream& MPO_Cart_coords::save(std::ostream& os) const {
 
 std::istream& MPO_Cart_coords::restore(std::istream& is) {
     MPO_Callobject::restore(is);
-    if (is) serial::readInt(is, rank) && serial::readInt(is, maxdims);
+    if (is) serial::readHandle(is, comm) && serial::readInt(is, rank) && serial::readInt(is, maxdims);
     return finishRestore(is);
 }
 

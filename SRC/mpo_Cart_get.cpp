@@ -21,13 +21,14 @@ std::ostream& MPO_Cart_get::debugout(std::ostream& os) const {
 
 std::ostream& MPO_Cart_get::save(std::ostream& os) const {
     MPO_Callobject::save(os);
+    serial::writeHandle(os, comm);
     serial::writeInt(os, maxdims);
     return os;
 }
 
 std::istream& MPO_Cart_get::restore(std::istream& is) {
     MPO_Callobject::restore(is);
-    if (is) serial::readInt(is, maxdims);
+    if (is) serial::readHandle(is, comm) && serial::readInt(is, maxdims);
     return finishRestore(is);
 }
 

@@ -21,13 +21,14 @@ std::ostream& MPO_Cart_map::debugout(std::ostream& os) const {
 
 std::ostream& MPO_Cart_map::save(std::ostream& os) const {
     MPO_Callobject::save(os);
+    serial::writeHandle(os, comm);
     serial::writeInt(os, ndims);
     return os;
 }
 
 std::istream& MPO_Cart_map::restore(std::istream& is) {
     MPO_Callobject::restore(is);
-    if (is) serial::readInt(is, ndims);
+    if (is) serial::readHandle(is, comm) && serial::readInt(is, ndims);
     return finishRestore(is);
 }
 

@@ -21,6 +21,7 @@ std::ostream& MPO_Cart_shift::debugout(std::ostream& os) const {
 
 std::ostream& MPO_Cart_shift::save(std::ostream& os) const {
     MPO_Callobject::save(os);
+    serial::writeHandle(os, comm);
     serial::writeInt(os, direction);
     serial::writeInt(os, disp);
     return os;
@@ -28,7 +29,7 @@ std::ostream& MPO_Cart_shift::save(std::ostream& os) const {
 
 std::istream& MPO_Cart_shift::restore(std::istream& is) {
     MPO_Callobject::restore(is);
-    if (is) serial::readInt(is, direction) && serial::readInt(is, disp);
+    if (is) serial::readHandle(is, comm) && serial::readInt(is, direction) && serial::readInt(is, disp);
     return finishRestore(is);
 }
 

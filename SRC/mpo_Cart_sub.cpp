@@ -19,11 +19,13 @@ std::ostream& MPO_Cart_sub::debugout(std::ostream& os) const {
 
 std::ostream& MPO_Cart_sub::save(std::ostream& os) const {
     MPO_Callobject::save(os);
+    serial::writeHandle(os, comm);
     return os;
 }
 
 std::istream& MPO_Cart_sub::restore(std::istream& is) {
     MPO_Callobject::restore(is);
+    if (is) serial::readHandle(is, comm);
     return finishRestore(is);
 }
 

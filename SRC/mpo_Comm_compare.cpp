@@ -22,11 +22,14 @@ std::ostream& MPO_Comm_compare::debugout(std::ostream& os) const {
 
 std::ostream& MPO_Comm_compare::save(std::ostream& os) const {
     MPO_Callobject::save(os);
+    serial::writeHandle(os, comm);
+    serial::writeHandle(os, comm2);
     return os;
 }
 
 std::istream& MPO_Comm_compare::restore(std::istream& is) {
     MPO_Callobject::restore(is);
+    if (is) serial::readHandle(is, comm) && serial::readHandle(is, comm2);
     return finishRestore(is);
 }
 

@@ -26,11 +26,14 @@ std::ostream& MPO_Comm_create::debugout(std::ostream& os) const {
 
 std::ostream& MPO_Comm_create::save(std::ostream& os) const {
     MPO_Callobject::save(os);
+    serial::writeHandle(os, comm);
+    serial::writeHandle(os, group);
     return os;
 }
 
 std::istream& MPO_Comm_create::restore(std::istream& is) {
     MPO_Callobject::restore(is);
+    if (is) serial::readHandle(is, comm) && serial::readHandle(is, group);
     return finishRestore(is);
 }
 

@@ -21,11 +21,13 @@ std::ostream& MPO_Comm_rank::debugout(std::ostream& os) const {
 
 std::ostream& MPO_Comm_rank::save(std::ostream& os) const {
     MPO_Callobject::save(os);
+    serial::writeHandle(os, comm);
     return os;
 }
 
 std::istream& MPO_Comm_rank::restore(std::istream& is) {
     MPO_Callobject::restore(is);
+    if (is) serial::readHandle(is, comm);
     return finishRestore(is);
 }
 

@@ -18,11 +18,13 @@ std::ostream& MPO_Comm_remote_size::debugout(std::ostream& os) const {
 
 std::ostream& MPO_Comm_remote_size::save(std::ostream& os) const {
     MPO_Callobject::save(os);
+    serial::writeHandle(os, comm);
     return os;
 }
 
 std::istream& MPO_Comm_remote_size::restore(std::istream& is) {
     MPO_Callobject::restore(is);
+    if (is) serial::readHandle(is, comm);
     return finishRestore(is);
 }
 

@@ -23,6 +23,7 @@ std::ostream& MPO_Comm_split::debugout(std::ostream& os) const {
 
 std::ostream& MPO_Comm_split::save(std::ostream& os) const {
     MPO_Callobject::save(os);
+    serial::writeHandle(os, comm);
     serial::writeInt(os, color);
     serial::writeInt(os, key);
     return os;
@@ -30,7 +31,7 @@ std::ostream& MPO_Comm_split::save(std::ostream& os) const {
 
 std::istream& MPO_Comm_split::restore(std::istream& is) {
     MPO_Callobject::restore(is);
-    if (is) serial::readInt(is, color) && serial::readInt(is, key);
+    if (is) serial::readHandle(is, comm) && serial::readInt(is, color) && serial::readInt(is, key);
     return finishRestore(is);
 }
 

@@ -18,11 +18,13 @@ std::ostream& MPO_Errhandler_set::debugout(std::ostream& os) const {
 
 std::ostream& MPO_Errhandler_set::save(std::ostream& os) const {
     MPO_Callobject::save(os);
+    serial::writeHandle(os, comm);
     return os;
 }
 
 std::istream& MPO_Errhandler_set::restore(std::istream& is) {
     MPO_Callobject::restore(is);
+    if (is) serial::readHandle(is, comm);
     return finishRestore(is);
 }
 

@@ -19,11 +19,13 @@ std::ostream& MPO_Get_elements::debugout(std::ostream& os) const {
 
 std::ostream& MPO_Get_elements::save(std::ostream& os) const {
     MPO_Callobject::save(os);
+    serial::writeHandle(os, datatype);
     return os;
 }
 
 std::istream& MPO_Get_elements::restore(std::istream& is) {
     MPO_Callobject::restore(is);
+    if (is) serial::readHandle(is, datatype);
     return finishRestore(is);
 }
 

@@ -22,6 +22,7 @@ std::ostream& MPO_Graph_create::debugout(std::ostream& os) const {
 
 std::ostream& MPO_Graph_create::save(std::ostream& os) const {
     MPO_Callobject::save(os);
+    serial::writeHandle(os, comm);
     serial::writeInt(os, nnodes);
     serial::writeInt(os, reorder);
     return os;
@@ -29,7 +30,7 @@ std::ostream& MPO_Graph_create::save(std::ostream& os) const {
 
 std::istream& MPO_Graph_create::restore(std::istream& is) {
     MPO_Callobject::restore(is);
-    if (is) serial::readInt(is, nnodes) && serial::readInt(is, reorder);
+    if (is) serial::readHandle(is, comm) && serial::readInt(is, nnodes) && serial::readInt(is, reorder);
     return finishRestore(is);
 }
 

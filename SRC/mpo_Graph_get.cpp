@@ -21,6 +21,7 @@ std::ostream& MPO_Graph_get::debugout(std::ostream& os) const {
 
 std::ostream& MPO_Graph_get::save(std::ostream& os) const {
     MPO_Callobject::save(os);
+    serial::writeHandle(os, comm);
     serial::writeInt(os, maxindex);
     serial::writeInt(os, maxedges);
     return os;
@@ -28,7 +29,7 @@ std::ostream& MPO_Graph_get::save(std::ostream& os) const {
 
 std::istream& MPO_Graph_get::restore(std::istream& is) {
     MPO_Callobject::restore(is);
-    if (is) serial::readInt(is, maxindex) && serial::readInt(is, maxedges);
+    if (is) serial::readHandle(is, comm) && serial::readInt(is, maxindex) && serial::readInt(is, maxedges);
     return finishRestore(is);
 }
 

@@ -21,13 +21,14 @@ std::ostream& MPO_Graph_map::debugout(std::ostream& os) const {
 
 std::ostream& MPO_Graph_map::save(std::ostream& os) const {
     MPO_Callobject::save(os);
+    serial::writeHandle(os, comm);
     serial::writeInt(os, nnodes);
     return os;
 }
 
 std::istream& MPO_Graph_map::restore(std::istream& is) {
     MPO_Callobject::restore(is);
-    if (is) serial::readInt(is, nnodes);
+    if (is) serial::readHandle(is, comm) && serial::readInt(is, nnodes);
     return finishRestore(is);
 }
 

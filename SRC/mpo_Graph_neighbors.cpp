@@ -20,6 +20,7 @@ std::ostream& MPO_Graph_neighbors::debugout(std::ostream& os) const {
 
 std::ostream& MPO_Graph_neighbors::save(std::ostream& os) const {
     MPO_Callobject::save(os);
+    serial::writeHandle(os, comm);
     serial::writeInt(os, rank);
     serial::writeInt(os, maxneighbors);
     return os;
@@ -27,7 +28,7 @@ std::ostream& MPO_Graph_neighbors::save(std::ostream& os) const {
 
 std::istream& MPO_Graph_neighbors::restore(std::istream& is) {
     MPO_Callobject::restore(is);
-    if (is) serial::readInt(is, rank) && serial::readInt(is, maxneighbors);
+    if (is) serial::readHandle(is, comm) && serial::readInt(is, rank) && serial::readInt(is, maxneighbors);
     return finishRestore(is);
 }
 

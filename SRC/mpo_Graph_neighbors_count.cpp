@@ -19,13 +19,14 @@ std::ostream& MPO_Graph_neighbors_count::debugout(std::ostream& os) const {
 
 std::ostream& MPO_Graph_neighbors_count::save(std::ostream& os) const {
     MPO_Callobject::save(os);
+    serial::writeHandle(os, comm);
     serial::writeInt(os, rank);
     return os;
 }
 
 std::istream& MPO_Graph_neighbors_count::restore(std::istream& is) {
     MPO_Callobject::restore(is);
-    if (is) serial::readInt(is, rank);
+    if (is) serial::readHandle(is, comm) && serial::readInt(is, rank);
     return finishRestore(is);
 }
 

@@ -19,11 +19,13 @@ std::ostream& MPO_Graphdims_get::debugout(std::ostream& os) const {
 
 std::ostream& MPO_Graphdims_get::save(std::ostream& os) const {
     MPO_Callobject::save(os);
+    serial::writeHandle(os, comm);
     return os;
 }
 
 std::istream& MPO_Graphdims_get::restore(std::istream& is) {
     MPO_Callobject::restore(is);
+    if (is) serial::readHandle(is, comm);
     return finishRestore(is);
 }
 

@@ -19,11 +19,14 @@ std::ostream& MPO_Group_compare::debugout(std::ostream& os) const {
 
 std::ostream& MPO_Group_compare::save(std::ostream& os) const {
     MPO_Callobject::save(os);
+    serial::writeHandle(os, group1);
+    serial::writeHandle(os, group2);
     return os;
 }
 
 std::istream& MPO_Group_compare::restore(std::istream& is) {
     MPO_Callobject::restore(is);
+    if (is) serial::readHandle(is, group1) && serial::readHandle(is, group2);
     return finishRestore(is);
 }
 

@@ -20,13 +20,14 @@ std::ostream& MPO_Group_range_excl::debugout(std::ostream& os) const {
 
 std::ostream& MPO_Group_range_excl::save(std::ostream& os) const {
     MPO_Callobject::save(os);
+    serial::writeHandle(os, group1);
     serial::writeInt(os, n);
     return os;
 }
 
 std::istream& MPO_Group_range_excl::restore(std::istream& is) {
     MPO_Callobject::restore(is);
-    if (is) serial::readInt(is, n);
+    if (is) serial::readHandle(is, group1) && serial::readInt(is, n);
     return finishRestore(is);
 }
 

@@ -18,11 +18,13 @@ std::ostream& MPO_Group_rank::debugout(std::ostream& os) const {
 
 std::ostream& MPO_Group_rank::save(std::ostream& os) const {
     MPO_Callobject::save(os);
+    serial::writeHandle(os, group1);
     return os;
 }
 
 std::istream& MPO_Group_rank::restore(std::istream& is) {
     MPO_Callobject::restore(is);
+    if (is) serial::readHandle(is, group1);
     return finishRestore(is);
 }
 

@@ -21,13 +21,15 @@ std::ostream& MPO_Group_translate_ranks::debugout(std::ostream& os) const {
 
 std::ostream& MPO_Group_translate_ranks::save(std::ostream& os) const {
     MPO_Callobject::save(os);
+    serial::writeHandle(os, group1);
     serial::writeInt(os, n);
+    serial::writeHandle(os, group2);
     return os;
 }
 
 std::istream& MPO_Group_translate_ranks::restore(std::istream& is) {
     MPO_Callobject::restore(is);
-    if (is) serial::readInt(is, n);
+    if (is) serial::readHandle(is, group1) && serial::readInt(is, n) && serial::readHandle(is, group2);
     return finishRestore(is);
 }
 

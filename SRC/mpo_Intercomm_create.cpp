@@ -22,7 +22,9 @@ std::ostream& MPO_Intercomm_create::debugout(std::ostream& os) const {
 
 std::ostream& MPO_Intercomm_create::save(std::ostream& os) const {
     MPO_Callobject::save(os);
+    serial::writeHandle(os, local_comm);
     serial::writeInt(os, local_leader);
+    serial::writeHandle(os, peer_comm);
     serial::writeInt(os, remote_leader);
     serial::writeInt(os, tag);
     return os;
@@ -30,7 +32,7 @@ std::ostream& MPO_Intercomm_create::save(std::ostream& os) const {
 
 std::istream& MPO_Intercomm_create::restore(std::istream& is) {
     MPO_Callobject::restore(is);
-    if (is) serial::readInt(is, local_leader) && serial::readInt(is, remote_leader) && serial::readInt(is, tag);
+    if (is) serial::readHandle(is, local_comm) && serial::readInt(is, local_leader) && serial::readHandle(is, peer_comm) && serial::readInt(is, remote_leader) && serial::readInt(is, tag);
     return finishRestore(is);
 }
 

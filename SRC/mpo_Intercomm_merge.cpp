@@ -19,13 +19,14 @@ std::ostream& MPO_Intercomm_merge::debugout(std::ostream& os) const {
 
 std::ostream& MPO_Intercomm_merge::save(std::ostream& os) const {
     MPO_Callobject::save(os);
+    serial::writeHandle(os, comm);
     serial::writeInt(os, high);
     return os;
 }
 
 std::istream& MPO_Intercomm_merge::restore(std::istream& is) {
     MPO_Callobject::restore(is);
-    if (is) serial::readInt(is, high);
+    if (is) serial::readHandle(is, comm) && serial::readInt(is, high);
     return finishRestore(is);
 }
 

@@ -23,12 +23,13 @@ std::ostream& MPO_Iprobe::save(std::ostream& os) const {
     MPO_Callobject::save(os);
     serial::writeInt(os, source);
     serial::writeInt(os, tag);
+    serial::writeHandle(os, comm);
     return os;
 }
 
 std::istream& MPO_Iprobe::restore(std::istream& is) {
     MPO_Callobject::restore(is);
-    if (is) serial::readInt(is, source) && serial::readInt(is, tag);
+    if (is) serial::readInt(is, source) && serial::readInt(is, tag) && serial::readHandle(is, comm);
     return finishRestore(is);
 }
 

@@ -24,13 +24,15 @@ std::ostream& MPO_Pack::debugout(std::ostream& os) const {
 std::ostream& MPO_Pack::save(std::ostream& os) const {
     MPO_Callobject::save(os);
     serial::writeInt(os, incount);
+    serial::writeHandle(os, datatype);
     serial::writeInt(os, outsize);
+    serial::writeHandle(os, comm);
     return os;
 }
 
 std::istream& MPO_Pack::restore(std::istream& is) {
     MPO_Callobject::restore(is);
-    if (is) serial::readInt(is, incount) && serial::readInt(is, outsize);
+    if (is) serial::readInt(is, incount) && serial::readHandle(is, datatype) && serial::readInt(is, outsize) && serial::readHandle(is, comm);
     return finishRestore(is);
 }
 

@@ -21,12 +21,14 @@ std::ostream& MPO_Pack_size::debugout(std::ostream& os) const {
 std::ostream& MPO_Pack_size::save(std::ostream& os) const {
     MPO_Callobject::save(os);
     serial::writeInt(os, incount);
+    serial::writeHandle(os, datatype);
+    serial::writeHandle(os, comm);
     return os;
 }
 
 std::istream& MPO_Pack_size::restore(std::istream& is) {
     MPO_Callobject::restore(is);
-    if (is) serial::readInt(is, incount);
+    if (is) serial::readInt(is, incount) && serial::readHandle(is, datatype) && serial::readHandle(is, comm);
     return finishRestore(is);
 }
 

@@ -26,13 +26,16 @@ std::ostream& MPO_Reduce::debugout(std::ostream& os) const {
 std::ostream& MPO_Reduce::save(std::ostream& os) const {
     MPO_Callobject::save(os);
     serial::writeInt(os, count);
+    serial::writeHandle(os, datatype);
+    serial::writeHandle(os, op);
     serial::writeInt(os, root);
+    serial::writeHandle(os, comm);
     return os;
 }
 
 std::istream& MPO_Reduce::restore(std::istream& is) {
     MPO_Callobject::restore(is);
-    if (is) serial::readInt(is, count) && serial::readInt(is, root);
+    if (is) serial::readInt(is, count) && serial::readHandle(is, datatype) && serial::readHandle(is, op) && serial::readInt(is, root) && serial::readHandle(is, comm);
     return finishRestore(is);
 }
 

@@ -24,11 +24,15 @@ std::ostream& MPO_Reduce_scatter::debugout(std::ostream& os) const {
 
 std::ostream& MPO_Reduce_scatter::save(std::ostream& os) const {
     MPO_Callobject::save(os);
+    serial::writeHandle(os, datatype);
+    serial::writeHandle(os, op);
+    serial::writeHandle(os, comm);
     return os;
 }
 
 std::istream& MPO_Reduce_scatter::restore(std::istream& is) {
     MPO_Callobject::restore(is);
+    if (is) serial::readHandle(is, datatype) && serial::readHandle(is, op) && serial::readHandle(is, comm);
     return finishRestore(is);
 }
 

@@ -27,14 +27,17 @@ std::ostream& MPO_Scatter::debugout(std::ostream& os) const {
 std::ostream& MPO_Scatter::save(std::ostream& os) const {
     MPO_Callobject::save(os);
     serial::writeInt(os, sendcount);
+    serial::writeHandle(os, sendtype);
     serial::writeInt(os, recvcount);
+    serial::writeHandle(os, recvtype);
     serial::writeInt(os, root);
+    serial::writeHandle(os, comm);
     return os;
 }
 
 std::istream& MPO_Scatter::restore(std::istream& is) {
     MPO_Callobject::restore(is);
-    if (is) serial::readInt(is, sendcount) && serial::readInt(is, recvcount) && serial::readInt(is, root);
+    if (is) serial::readInt(is, sendcount) && serial::readHandle(is, sendtype) && serial::readInt(is, recvcount) && serial::readHandle(is, recvtype) && serial::readInt(is, root) && serial::readHandle(is, comm);
     return finishRestore(is);
 }
 

@@ -24,14 +24,16 @@ std::ostream& MPO_Send_init::debugout(std::ostream& os) const {
 std::ostream& MPO_Send_init::save(std::ostream& os) const {
     MPO_Callobject::save(os);
     serial::writeInt(os, count);
+    serial::writeHandle(os, datatype);
     serial::writeInt(os, rank);
     serial::writeInt(os, tag);
+    serial::writeHandle(os, comm);
     return os;
 }
 
 std::istream& MPO_Send_init::restore(std::istream& is) {
     MPO_Callobject::restore(is);
-    if (is) serial::readInt(is, count) && serial::readInt(is, rank) && serial::readInt(is, tag);
+    if (is) serial::readInt(is, count) && serial::readHandle(is, datatype) && serial::readInt(is, rank) && serial::readInt(is, tag) && serial::readHandle(is, comm);
     return finishRestore(is);
 }
 

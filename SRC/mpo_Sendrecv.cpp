@@ -35,17 +35,20 @@ std::ostream& MPO_Sendrecv::debugout(std::ostream& os) const {
 std::ostream& MPO_Sendrecv::save(std::ostream& os) const {
     MPO_Callobject::save(os);
     serial::writeInt(os, sendcount);
+    serial::writeHandle(os, sendtype);
     serial::writeInt(os, dest);
     serial::writeInt(os, sendtag);
     serial::writeInt(os, recvcount);
+    serial::writeHandle(os, recvtype);
     serial::writeInt(os, source);
     serial::writeInt(os, recvtag);
+    serial::writeHandle(os, comm);
     return os;
 }
 
 std::istream& MPO_Sendrecv::restore(std::istream& is) {
     MPO_Callobject::restore(is);
-    if (is) serial::readInt(is, sendcount) && serial::readInt(is, dest) && serial::readInt(is, sendtag) && serial::readInt(is, recvcount) && serial::readInt(is, source) && serial::readInt(is, recvtag);
+    if (is) serial::readInt(is, sendcount) && serial::readHandle(is, sendtype) && serial::readInt(is, dest) && serial::readInt(is, sendtag) && serial::readInt(is, recvcount) && serial::readHandle(is, recvtype) && serial::readInt(is, source) && serial::readInt(is, recvtag) && serial::readHandle(is, comm);
     return finishRestore(is);
 }
 

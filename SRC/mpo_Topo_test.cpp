@@ -18,11 +18,13 @@ std::ostream& MPO_Topo_test::debugout(std::ostream& os) const {
 
 std::ostream& MPO_Topo_test::save(std::ostream& os) const {
     MPO_Callobject::save(os);
+    serial::writeHandle(os, comm);
     return os;
 }
 
 std::istream& MPO_Topo_test::restore(std::istream& is) {
     MPO_Callobject::restore(is);
+    if (is) serial::readHandle(is, comm);
     return finishRestore(is);
 }
 

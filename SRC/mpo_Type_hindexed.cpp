@@ -22,12 +22,13 @@ std::ostream& MPO_Type_hindexed::debugout(std::ostream& os) const {
 std::ostream& MPO_Type_hindexed::save(std::ostream& os) const {
     MPO_Callobject::save(os);
     serial::writeInt(os, count);
+    serial::writeHandle(os, oldtype);
     return os;
 }
 
 std::istream& MPO_Type_hindexed::restore(std::istream& is) {
     MPO_Callobject::restore(is);
-    if (is) serial::readInt(is, count);
+    if (is) serial::readInt(is, count) && serial::readHandle(is, oldtype);
     return finishRestore(is);
 }
 

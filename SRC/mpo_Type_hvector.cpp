@@ -24,12 +24,13 @@ std::ostream& MPO_Type_hvector::save(std::ostream& os) const {
     serial::writeInt(os, count);
     serial::writeInt(os, blocklength);
     serial::writeLong(os, stride);
+    serial::writeHandle(os, oldtype);
     return os;
 }
 
 std::istream& MPO_Type_hvector::restore(std::istream& is) {
     MPO_Callobject::restore(is);
-    if (is) serial::readInt(is, count) && serial::readInt(is, blocklength) && serial::readLong(is, stride);
+    if (is) serial::readInt(is, count) && serial::readInt(is, blocklength) && serial::readLong(is, stride) && serial::readHandle(is, oldtype);
     return finishRestore(is);
 }
 

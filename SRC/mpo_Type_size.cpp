@@ -18,11 +18,13 @@ std::ostream& MPO_Type_size::debugout(std::ostream& os) const {
 
 std::ostream& MPO_Type_size::save(std::ostream& os) const {
     MPO_Callobject::save(os);
+    serial::writeHandle(os, datatype);
     return os;
 }
 
 std::istream& MPO_Type_size::restore(std::istream& is) {
     MPO_Callobject::restore(is);
+    if (is) serial::readHandle(is, datatype);
     return finishRestore(is);
 }
 

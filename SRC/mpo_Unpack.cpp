@@ -25,12 +25,14 @@ std::ostream& MPO_Unpack::save(std::ostream& os) const {
     MPO_Callobject::save(os);
     serial::writeInt(os, insize);
     serial::writeInt(os, outcount);
+    serial::writeHandle(os, datatype);
+    serial::writeHandle(os, comm);
     return os;
 }
 
 std::istream& MPO_Unpack::restore(std::istream& is) {
     MPO_Callobject::restore(is);
-    if (is) serial::readInt(is, insize) && serial::readInt(is, outcount);
+    if (is) serial::readInt(is, insize) && serial::readInt(is, outcount) && serial::readHandle(is, datatype) && serial::readHandle(is, comm);
     return finishRestore(is);
 }
 

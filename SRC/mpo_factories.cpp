@@ -6,7 +6,7 @@
 namespace MPO {
 
 void MPO_Space::initFactories() {
-#define TEPLAX_CALL(id, Name, NAME, kind, si, params, args) our_call_factory.add<MPO_##Name>();
+#define TEPLAX_CALL(id, Name, NAME, kind, si, blocking, params, args) our_call_factory.add<MPO_##Name>();
 #define TEPLAX_TIMER(Name)
 #include "profile/mpi_calls.def"
 #undef TEPLAX_CALL

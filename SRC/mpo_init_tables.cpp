@@ -40,7 +40,10 @@ struct NamedType {
 // category and name.  Categories first, then names, as a table step does.
 void registerTypes(const std::vector<NamedType>& types, KIND_OF_DATATYPE kind) {
     for (const NamedType& t : types) MPO_Space::our_datatypes.insert({MPO_Datatype(t.handle), kind});
-    for (const NamedType& t : types) MPO_Space::our_datatype_names.insert({MPO_Datatype(t.handle), t.name});
+    for (const NamedType& t : types) {
+        MPO_Space::our_datatype_names.insert({MPO_Datatype(t.handle), t.name});
+        MPO_Datatype::addPredefined(t.handle);
+    }
 }
 
 // The types a library may lack: only those it has (a handle that is not the
@@ -246,7 +249,10 @@ int MPO_Init::initOperations() {
         {MPI_MAXLOC, "MPI_MAXLOC"}, {MPI_MINLOC, "MPI_MINLOC"}, {MPI_BAND, "MPI_BAND"}, {MPI_BOR, "MPI_BOR"},
         {MPI_BXOR, "MPI_BXOR"},   {MPI_LAND, "MPI_LAND"},     {MPI_LOR, "MPI_LOR"}, {MPI_LXOR, "MPI_LXOR"}};
     for (const auto& op : ops) our_ops.insert(MPO_Op(op.first));
-    for (const auto& op : ops) our_op_names.insert({MPO_Op(op.first), op.second});
+    for (const auto& op : ops) {
+        our_op_names.insert({MPO_Op(op.first), op.second});
+        MPO_Op::addPredefined(op.first);
+    }
     return 0;
 }
 

@@ -10,7 +10,10 @@ enum MPO_FAMILY_ID {
     FAMILY_ID_CALLOBJECT = 1,
     FAMILY_ID_TYPEOBJECT = 2,
     FAMILY_ID_STATE = 3,
-    FAMILY_ID_AUXILIARY = 4
+    FAMILY_ID_AUXILIARY = 4,
+    // One integer alone, sent by a client when a call that may block has
+    // returned (no object id, no bytes, no reply).
+    FAMILY_ID_CALL_RETURNED = 5
 };
 
 enum MPO_TYPEOBJECT_ID {
@@ -31,13 +34,31 @@ enum MPO_AUXILIARY_ID {
 };
 
 enum MPO_CALL_ID {
-#define TEPLAX_CALL(id, Name, NAME, kind, si, params, args) MPO_CALL_ID_##NAME = id,
+#define TEPLAX_CALL(id, Name, NAME, kind, si, blocking, params, args) MPO_CALL_ID_##NAME = id,
 #define TEPLAX_TIMER(Name)
 #include "profile/mpi_calls.def"
 #undef TEPLAX_CALL
 #undef TEPLAX_TIMER
     MPO_LAST_CALL_ID = 211
 };
+
+// Whether a call may wait for another process (the call table's blocking
+// column): only a client inside such a call can take part in a deadlock.
+#define TEPLAX_MAYBLOCK_MAYBLOCK true
+#define TEPLAX_MAYBLOCK_LOCAL false
+inline bool callMayBlock(int id) {
+    switch (id) {
+#define TEPLAX_CALL(id, Name, NAME, kind, si, blocking, params, args) \
+    case id:                                                          \
+        return TEPLAX_MAYBLOCK_##blocking;
+#define TEPLAX_TIMER(Name)
+#include "profile/mpi_calls.def"
+#undef TEPLAX_CALL
+#undef TEPLAX_TIMER
+        default:
+            return false;
+    }
+}
 
 enum MPO_MSG_TYPE {
     MPO_MSG_TYPE_INFORMATION = 0,

@@ -50,6 +50,19 @@ inline bool readName(std::istream& is, std::string& out, size_t maxKeep) {
     return false;
 }
 
+// A handle's identity in its place among a call's fields: the handle types
+// write and read it themselves (MPO_Typeobject.h).
+template <class Handle>
+inline void writeHandle(std::ostream& os, const Handle& handle) {
+    handle.save(os);
+}
+
+template <class Handle>
+inline bool readHandle(std::istream& is, Handle& handle) {
+    handle.restore(is);
+    return static_cast<bool>(is);
+}
+
 }  // namespace serial
 }  // namespace MPO
 

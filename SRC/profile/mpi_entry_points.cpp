@@ -11,7 +11,7 @@
 #define TEPLAX_STRIP(...) __VA_ARGS__
 
 // Every row must match mpi.h to the letter, const qualifiers included.
-#define TEPLAX_CALL(id, Name, NAME, kind, si, params, args)                                  \
+#define TEPLAX_CALL(id, Name, NAME, kind, si, blocking, params, args)                        \
     static_assert(std::is_same<decltype(&PMPI_##Name), int(*) params>::value,                 \
                   "the call table's parameters of MPI_" #Name " differ from mpi.h");          \
     static_assert(std::is_same<decltype(&MPI_##Name), int(*) params>::value,                  \
@@ -21,23 +21,24 @@
 #undef TEPLAX_CALL
 #undef TEPLAX_TIMER
 
-#define TEPLAX_ENTRY_OWN(Name, params, args)
-#define TEPLAX_ENTRY_CHECKED(Name, params, args)                               \
-    extern "C" int MPI_##Name params {                                         \
-        MPO::MPO_##Name call args;                                             \
-        return MPO::checkedCall(call, [&] { return PMPI_##Name args; });       \
+#define TEPLAX_ENTRY_OWN(Name, blocks, params, args)
+#define TEPLAX_ENTRY_CHECKED(Name, blocks, params, args)                                   \
+    extern "C" int MPI_##Name params {                                                     \
+        MPO::MPO_##Name call args;                                                         \
+        return MPO::checkedCall<blocks>(call, [&] { return PMPI_##Name args; });           \
     }
-#define TEPLAX_SOURCEINFO_OWN_1(Name, params, args)
-#define TEPLAX_SOURCEINFO_OWN_0(Name, params, args)
-#define TEPLAX_SOURCEINFO_CHECKED_0(Name, params, args)
-#define TEPLAX_SOURCEINFO_CHECKED_1(Name, params, args)                          \
-    extern "C" int MPI_SOURCEINFO_##Name(TEPLAX_STRIP params, int line, char* file) { \
-        MPO::MPO_##Name call args;                                               \
-        call.setSourceLocation(line, file);                                      \
-        return MPO::checkedCall(call, [&] { return PMPI_##Name args; });         \
+#define TEPLAX_SOURCEINFO_OWN_1(Name, blocks, params, args)
+#define TEPLAX_SOURCEINFO_OWN_0(Name, blocks, params, args)
+#define TEPLAX_SOURCEINFO_CHECKED_0(Name, blocks, params, args)
+#define TEPLAX_SOURCEINFO_CHECKED_1(Name, blocks, params, args)                            \
+    extern "C" int MPI_SOURCEINFO_##Name(TEPLAX_STRIP params, int line, char* file) {      \
+        MPO::MPO_##Name call args;                                                         \
+        call.setSourceLocation(line, file);                                                \
+        return MPO::checkedCall<blocks>(call, [&] { return PMPI_##Name args; });           \
     }
 
-#define TEPLAX_CALL(id, Name, NAME, kind, si, params, args) \
-    TEPLAX_ENTRY_##kind(Name, params, args) TEPLAX_SOURCEINFO_##kind##_##si(Name, params, args)
+#define TEPLAX_CALL(id, Name, NAME, kind, si, blocking, params, args)                        \
+    TEPLAX_ENTRY_##kind(Name, TEPLAX_MAYBLOCK_##blocking, params, args)                      \
+        TEPLAX_SOURCEINFO_##kind##_##si(Name, TEPLAX_MAYBLOCK_##blocking, params, args)
 #define TEPLAX_TIMER(Name)
 #include "mpi_calls.def"

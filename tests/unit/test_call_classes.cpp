@@ -22,51 +22,53 @@ namespace {
 struct CallRow {
     int id;
     const char* name;
-    int savedInts;   // 4-byte fields after the header
-    int savedLongs;  // 8-byte fields after the header
+    // The fields after the header, in order: i a 4-byte integer, l an 8-byte
+    // one; C, D, O, G the 4-byte identity of a communicator, datatype,
+    // operator or group.
+    const char* wire;
 };
 
-// Filled from the call table with the number of saved fields of each call,
-// written out here by hand so that a class that saves too much or too
-// little is caught.
+// The saved fields of each call, written out here by hand so that a class
+// that saves too much, too little or out of order is caught.
 const CallRow kCalls[] = {
-    {2, "MPI_Abort", 1, 0}, {3, "MPI_Address", 0, 0}, {4, "MPI_Allgather", 2, 0}, {5, "MPI_Allgatherv", 1, 0},
-    {6, "MPI_Allreduce", 1, 0}, {7, "MPI_Alltoall", 2, 0}, {8, "MPI_Alltoallv", 0, 0}, {9, "MPI_Attr_delete", 1, 0},
-    {10, "MPI_Attr_get", 1, 0}, {11, "MPI_Attr_put", 1, 0}, {12, "MPI_Barrier", 0, 0}, {13, "MPI_Bcast", 2, 0},
-    {14, "MPI_Bsend", 3, 0}, {15, "MPI_Bsend_init", 3, 0}, {16, "MPI_Buffer_attach", 1, 0},
-    {17, "MPI_Buffer_detach", 0, 0}, {18, "MPI_Cancel", 0, 0}, {19, "MPI_Cart_coords", 2, 0},
-    {20, "MPI_Cart_create", 2, 0}, {21, "MPI_Cartdim_get", 0, 0}, {22, "MPI_Cart_get", 1, 0},
-    {23, "MPI_Cart_map", 1, 0}, {24, "MPI_Cart_rank", 0, 0}, {25, "MPI_Cart_shift", 2, 0}, {26, "MPI_Cart_sub", 0, 0},
-    {27, "MPI_Comm_compare", 0, 0}, {28, "MPI_Comm_create", 0, 0}, {29, "MPI_Comm_dup", 0, 0},
-    {30, "MPI_Comm_free", 0, 0}, {31, "MPI_Comm_group", 0, 0}, {32, "MPI_Comm_rank", 0, 0},
-    {33, "MPI_Comm_remote_group", 0, 0}, {34, "MPI_Comm_remote_size", 0, 0}, {35, "MPI_Comm_size", 0, 0},
-    {36, "MPI_Comm_split", 2, 0}, {37, "MPI_Comm_test_inter", 0, 0}, {38, "MPI_Dims_create", 2, 0},
-    {39, "MPI_Errhandler_create", 0, 0}, {40, "MPI_Errhandler_free", 0, 0}, {41, "MPI_Errhandler_get", 0, 0},
-    {42, "MPI_Errhandler_set", 0, 0}, {43, "MPI_Error_class", 1, 0}, {44, "MPI_Error_string", 1, 0},
-    {45, "MPI_Finalize", 0, 0}, {46, "MPI_Gather", 3, 0}, {47, "MPI_Gatherv", 2, 0}, {48, "MPI_Get_count", 0, 0},
-    {49, "MPI_Get_elements", 0, 0}, {50, "MPI_Get_processor_name", 0, 0}, {51, "MPI_Get_version", 0, 0},
-    {52, "MPI_Graph_create", 2, 0}, {53, "MPI_Graphdims_get", 0, 0}, {54, "MPI_Graph_get", 2, 0},
-    {55, "MPI_Graph_map", 1, 0}, {56, "MPI_Graph_neighbors_count", 1, 0}, {57, "MPI_Graph_neighbors", 2, 0},
-    {58, "MPI_Group_compare", 0, 0}, {59, "MPI_Group_difference", 0, 0}, {60, "MPI_Group_excl", 1, 0},
-    {61, "MPI_Group_free", 0, 0}, {62, "MPI_Group_incl", 1, 0}, {63, "MPI_Group_intersection", 0, 0},
-    {64, "MPI_Group_range_excl", 1, 0}, {65, "MPI_Group_range_incl", 1, 0}, {66, "MPI_Group_rank", 0, 0},
-    {67, "MPI_Group_size", 0, 0}, {68, "MPI_Group_translate_ranks", 1, 0}, {69, "MPI_Group_union", 0, 0},
-    {70, "MPI_Ibsend", 3, 0}, {1, "MPI_Init", 0, 0}, {71, "MPI_Initialized", 0, 0}, {72, "MPI_Intercomm_create", 3, 0},
-    {73, "MPI_Intercomm_merge", 1, 0}, {74, "MPI_Iprobe", 2, 0}, {75, "MPI_Irecv", 3, 0}, {76, "MPI_Irsend", 3, 0},
-    {77, "MPI_Isend", 3, 0}, {78, "MPI_Issend", 3, 0}, {79, "MPI_Keyval_create", 0, 0}, {80, "MPI_Keyval_free", 0, 0},
-    {81, "MPI_Op_create", 1, 0}, {82, "MPI_Op_free", 0, 0}, {83, "MPI_Pack", 2, 0}, {84, "MPI_Pack_size", 1, 0},
-    {85, "MPI_Probe", 2, 0}, {86, "MPI_Recv", 3, 0}, {87, "MPI_Recv_init", 3, 0}, {88, "MPI_Reduce", 2, 0},
-    {89, "MPI_Reduce_scatter", 0, 0}, {90, "MPI_Request_free", 0, 0}, {91, "MPI_Rsend", 3, 0},
-    {92, "MPI_Rsend_init", 3, 0}, {93, "MPI_Scan", 1, 0}, {94, "MPI_Scatter", 3, 0}, {95, "MPI_Scatterv", 2, 0},
-    {96, "MPI_Send", 3, 0}, {97, "MPI_Send_init", 3, 0}, {98, "MPI_Sendrecv", 6, 0}, {99, "MPI_Sendrecv_replace", 5, 0},
-    {100, "MPI_Ssend", 3, 0}, {101, "MPI_Ssend_init", 3, 0}, {102, "MPI_Startall", 1, 0}, {103, "MPI_Start", 0, 0},
-    {104, "MPI_Testall", 1, 0}, {105, "MPI_Testany", 1, 0}, {106, "MPI_Test_cancelled", 0, 0}, {107, "MPI_Test", 0, 0},
-    {108, "MPI_Testsome", 1, 0}, {109, "MPI_Topo_test", 0, 0}, {110, "MPI_Type_commit", 0, 0},
-    {111, "MPI_Type_contiguous", 1, 0}, {112, "MPI_Type_extent", 0, 0}, {113, "MPI_Type_free", 0, 0},
-    {114, "MPI_Type_hindexed", 1, 0}, {115, "MPI_Type_hvector", 2, 1}, {116, "MPI_Type_indexed", 1, 0},
-    {117, "MPI_Type_lb", 0, 0}, {118, "MPI_Type_size", 0, 0}, {119, "MPI_Type_struct", 1, 0}, {120, "MPI_Type_ub", 0, 0},
-    {121, "MPI_Type_vector", 3, 0}, {122, "MPI_Unpack", 2, 0}, {123, "MPI_Waitall", 1, 0}, {124, "MPI_Waitany", 1, 0},
-    {125, "MPI_Wait", 0, 0}, {126, "MPI_Waitsome", 1, 0}, {210, "MPI_Init_thread", 1, 0},
+    {2, "MPI_Abort", "Ci"}, {3, "MPI_Address", ""}, {4, "MPI_Allgather", "iDiDC"}, {5, "MPI_Allgatherv", "iDDC"},
+    {6, "MPI_Allreduce", "iDOC"}, {7, "MPI_Alltoall", "iDiDC"}, {8, "MPI_Alltoallv", "DDC"},
+    {9, "MPI_Attr_delete", "Ci"}, {10, "MPI_Attr_get", "Ci"}, {11, "MPI_Attr_put", "Ci"}, {12, "MPI_Barrier", "C"},
+    {13, "MPI_Bcast", "iDiC"}, {14, "MPI_Bsend", "iDiiC"}, {15, "MPI_Bsend_init", "iDiiC"},
+    {16, "MPI_Buffer_attach", "i"}, {17, "MPI_Buffer_detach", ""}, {18, "MPI_Cancel", ""},
+    {19, "MPI_Cart_coords", "Cii"}, {20, "MPI_Cart_create", "Cii"}, {21, "MPI_Cartdim_get", "C"},
+    {22, "MPI_Cart_get", "Ci"}, {23, "MPI_Cart_map", "Ci"}, {24, "MPI_Cart_rank", "C"}, {25, "MPI_Cart_shift", "Cii"},
+    {26, "MPI_Cart_sub", "C"}, {27, "MPI_Comm_compare", "CC"}, {28, "MPI_Comm_create", "CG"},
+    {29, "MPI_Comm_dup", "C"}, {30, "MPI_Comm_free", ""}, {31, "MPI_Comm_group", "C"}, {32, "MPI_Comm_rank", "C"},
+    {33, "MPI_Comm_remote_group", "C"}, {34, "MPI_Comm_remote_size", "C"}, {35, "MPI_Comm_size", "C"},
+    {36, "MPI_Comm_split", "Cii"}, {37, "MPI_Comm_test_inter", "C"}, {38, "MPI_Dims_create", "ii"},
+    {39, "MPI_Errhandler_create", ""}, {40, "MPI_Errhandler_free", ""}, {41, "MPI_Errhandler_get", "C"},
+    {42, "MPI_Errhandler_set", "C"}, {43, "MPI_Error_class", "i"}, {44, "MPI_Error_string", "i"},
+    {45, "MPI_Finalize", ""}, {46, "MPI_Gather", "iDiDiC"}, {47, "MPI_Gatherv", "iDDiC"}, {48, "MPI_Get_count", "D"},
+    {49, "MPI_Get_elements", "D"}, {50, "MPI_Get_processor_name", ""}, {51, "MPI_Get_version", ""},
+    {52, "MPI_Graph_create", "Cii"}, {53, "MPI_Graphdims_get", "C"}, {54, "MPI_Graph_get", "Cii"},
+    {55, "MPI_Graph_map", "Ci"}, {56, "MPI_Graph_neighbors_count", "Ci"}, {57, "MPI_Graph_neighbors", "Cii"},
+    {58, "MPI_Group_compare", "GG"}, {59, "MPI_Group_difference", "GG"}, {60, "MPI_Group_excl", "Gi"},
+    {61, "MPI_Group_free", ""}, {62, "MPI_Group_incl", "Gi"}, {63, "MPI_Group_intersection", "GG"},
+    {64, "MPI_Group_range_excl", "Gi"}, {65, "MPI_Group_range_incl", "Gi"}, {66, "MPI_Group_rank", "G"},
+    {67, "MPI_Group_size", "G"}, {68, "MPI_Group_translate_ranks", "GiG"}, {69, "MPI_Group_union", "GG"},
+    {70, "MPI_Ibsend", "iDiiC"}, {1, "MPI_Init", ""}, {71, "MPI_Initialized", ""},
+    {72, "MPI_Intercomm_create", "CiCii"}, {73, "MPI_Intercomm_merge", "Ci"}, {74, "MPI_Iprobe", "iiC"},
+    {75, "MPI_Irecv", "iDiiC"}, {76, "MPI_Irsend", "iDiiC"}, {77, "MPI_Isend", "iDiiC"}, {78, "MPI_Issend", "iDiiC"},
+    {79, "MPI_Keyval_create", ""}, {80, "MPI_Keyval_free", ""}, {81, "MPI_Op_create", "i"}, {82, "MPI_Op_free", ""},
+    {83, "MPI_Pack", "iDiC"}, {84, "MPI_Pack_size", "iDC"}, {85, "MPI_Probe", "iiC"}, {86, "MPI_Recv", "iDiiC"},
+    {87, "MPI_Recv_init", "iDiiC"}, {88, "MPI_Reduce", "iDOiC"}, {89, "MPI_Reduce_scatter", "DOC"},
+    {90, "MPI_Request_free", ""}, {91, "MPI_Rsend", "iDiiC"}, {92, "MPI_Rsend_init", "iDiiC"},
+    {93, "MPI_Scan", "iDOC"}, {94, "MPI_Scatter", "iDiDiC"}, {95, "MPI_Scatterv", "DiDiC"}, {96, "MPI_Send", "iDiiC"},
+    {97, "MPI_Send_init", "iDiiC"}, {98, "MPI_Sendrecv", "iDiiiDiiC"}, {99, "MPI_Sendrecv_replace", "iDiiiiC"},
+    {100, "MPI_Ssend", "iDiiC"}, {101, "MPI_Ssend_init", "iDiiC"}, {102, "MPI_Startall", "i"}, {103, "MPI_Start", ""},
+    {104, "MPI_Testall", "i"}, {105, "MPI_Testany", "i"}, {106, "MPI_Test_cancelled", ""}, {107, "MPI_Test", ""},
+    {108, "MPI_Testsome", "i"}, {109, "MPI_Topo_test", "C"}, {110, "MPI_Type_commit", ""},
+    {111, "MPI_Type_contiguous", "iD"}, {112, "MPI_Type_extent", "D"}, {113, "MPI_Type_free", ""},
+    {114, "MPI_Type_hindexed", "iD"}, {115, "MPI_Type_hvector", "iilD"}, {116, "MPI_Type_indexed", "iD"},
+    {117, "MPI_Type_lb", "D"}, {118, "MPI_Type_size", "D"}, {119, "MPI_Type_struct", "i"}, {120, "MPI_Type_ub", "D"},
+    {121, "MPI_Type_vector", "iiiD"}, {122, "MPI_Unpack", "iiDC"}, {123, "MPI_Waitall", "i"},
+    {124, "MPI_Waitany", "i"}, {125, "MPI_Wait", ""}, {126, "MPI_Waitsome", "i"}, {210, "MPI_Init_thread", "i"},
 };
 
 void PrintTo(const CallRow& row, std::ostream* os) { *os << row.name; }
@@ -77,17 +79,30 @@ std::string bytesOf(const MPO_Object& obj) {
     return os.str();
 }
 
-// Distinct, recognisable values for every saved field: restore a made-up
-// byte string into one object and check that a second round trip keeps it.
+size_t wireSize(const CallRow& row) {
+    size_t n = 0;
+    for (const char* c = row.wire; *c; ++c) n += *c == 'l' ? 8 : 4;
+    return n;
+}
+
+// Distinct, recognisable values for every plain field, and an identity
+// that survives a round trip for every handle (MPI_COMM_SELF, a derived
+// datatype or operator, MPI_GROUP_EMPTY): restore a made-up byte string into
+// one object and check that a second round trip keeps it.
 std::string fieldBytes(const CallRow& row) {
     std::string bytes;
-    for (int i = 0; i < row.savedInts; ++i) {
+    int i = 0;
+    for (const char* c = row.wire; *c; ++c, ++i) {
+        if (*c == 'l') {
+            int64_t v = (int64_t(1) << 40) + row.id + i;
+            bytes.append(reinterpret_cast<const char*>(&v), 8);
+            continue;
+        }
         int32_t v = 1000 * row.id + i + 1;
+        if (*c == 'C') v = 2;
+        if (*c == 'D' || *c == 'O') v = -1;
+        if (*c == 'G') v = 1;
         bytes.append(reinterpret_cast<const char*>(&v), 4);
-    }
-    for (int i = 0; i < row.savedLongs; ++i) {
-        int64_t v = (int64_t(1) << 40) + row.id;
-        bytes.append(reinterpret_cast<const char*>(&v), 8);
     }
     return bytes;
 }
@@ -127,7 +142,7 @@ TEST_P(CallClasses, FactoryMakesTheClassOfEachId) {
 TEST_P(CallClasses, HeaderAloneWithoutLocation) {
     const CallRow& row = GetParam();
     std::unique_ptr<MPO_Callobject> obj(MPO_Space::our_call_factory.create(row.id));
-    EXPECT_EQ(bytesOf(*obj).size(), size_t(8 + 4 * row.savedInts + 8 * row.savedLongs));
+    EXPECT_EQ(bytesOf(*obj).size(), 8 + wireSize(row));
 }
 
 TEST_P(CallClasses, RoundTripKeepsEveryByte) {
@@ -153,7 +168,7 @@ TEST_P(CallClasses, LongFileNameKeeps127Characters) {
     std::unique_ptr<MPO_Callobject> obj(MPO_Space::our_call_factory.create(row.id));
     obj->setSourceLocation(7, longName.c_str());
     const std::string bytes = bytesOf(*obj);
-    EXPECT_EQ(bytes.size(), size_t(4 + 127 + 1 + 4 + 4 * row.savedInts + 8 * row.savedLongs));
+    EXPECT_EQ(bytes.size(), 4 + 127 + 1 + 4 + wireSize(row));
     std::unique_ptr<MPO_Callobject> copy(MPO_Space::our_call_factory.create(row.id));
     std::istringstream in(bytes);
     copy->restore(in);
@@ -206,20 +221,21 @@ TEST(CallObjectHeader, MatchesTheDocumentedBytes) {
     MPO_Barrier call;
     char file[] = "abc";
     call.setSourceLocation(42, file);
-    const std::string expected("\x2A\x00\x00\x00" "abc\x00" "\x00\x00\x00\x00", 12);
+    // Header, then the communicator's identity (a default one: null, 0).
+    const std::string expected("\x2A\x00\x00\x00" "abc\x00" "\x00\x00\x00\x00" "\x00\x00\x00\x00", 16);
     EXPECT_EQ(bytesOf(call), expected);
 
     call.setSourceLocation(0, file);
-    EXPECT_EQ(bytesOf(call).size(), 8u);  // line 0 writes no name
+    EXPECT_EQ(bytesOf(call).size(), 12u);  // line 0 writes no name
 
     call.setSourceLocation(-1, static_cast<char*>(nullptr));
-    EXPECT_EQ(bytesOf(call), std::string("\xff\xff\xff\xff\x00\x00\x00\x00\x00", 9));
+    EXPECT_EQ(bytesOf(call), std::string("\xff\xff\xff\xff\x00\x00\x00\x00\x00" "\x00\x00\x00\x00", 13));
 }
 
 TEST(CallObjectHeader, HvectorStrideTakesEightBytes) {
     MPO_Type_hvector call(2, 3, (int64_t(1) << 35) + 5, MPO_Datatype(MPI_INT), nullptr);
     const std::string bytes = bytesOf(call);
-    ASSERT_EQ(bytes.size(), 8u + 4 + 4 + 8);
+    ASSERT_EQ(bytes.size(), 8u + 4 + 4 + 8 + 4);
     int64_t stride = 0;
     std::memcpy(&stride, bytes.data() + 16, 8);
     EXPECT_EQ(stride, (int64_t(1) << 35) + 5);

@@ -60,7 +60,7 @@
 @case alltoallv_echo
 @args alltoallv
 @env TEPLAX_TRACE_CALLS=2
-@expect On Call: MPI_Alltoallv(*sendbuf,  *sendcounts, *sdispls, sendtype = MPI_DATATYPE_NULL, *recvbuf, *recvcounts, *rdispls, recvtype = MPI_DATATYPE_NULL, comm = MPI_COMM_NULL)
+@expect On Call: MPI_Alltoallv(*sendbuf,  *sendcounts, *sdispls, sendtype = MPI_INT, *recvbuf, *recvcounts, *rdispls, recvtype = MPI_INT, comm = MPI_COMM_WORLD)
 @case five_clients
 @np 6
 @args chain

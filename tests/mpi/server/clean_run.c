@@ -19,8 +19,8 @@
 @expect-count 1 End of Logfile
 @case trace_echo
 @env TEPLAX_TRACE_CALLS=2
-@expect On Call: MPI_Barrier(comm = MPI_COMM_NULL)
-@expect On Call: MPI_Comm_rank(comm = MPI_COMM_NULL, *rank)
+@expect On Call: MPI_Barrier(comm = MPI_COMM_WORLD)
+@expect On Call: MPI_Comm_rank(comm = MPI_COMM_WORLD, *rank)
 @expect TEPLAX_TRACE_CALLS = 2
 @case trace_off
 @env TEPLAX_TRACE_CALLS=0
