@@ -138,19 +138,27 @@ int MPO_Collective::checkReductionDatatype(int count, MPO_Datatype datatype, MPO
     return checkDatatypeSendRecv(count, datatype, KIND_OF_COUNT_PLAIN, callKind);
 }
 
+bool MPO_Collective::commIsInter() const {
+    int inter = 0;
+    if (checks::commUsable(comm)) PMPI_Comm_test_inter(comm, &inter);
+    return inter != 0;
+}
+
+// MPI_ANY_SOURCE names no root on any communicator; on an
+// intracommunicator neither does MPI_PROC_NULL: the library rejects both.
 int MPO_Collective::checkRoot(int root) {
-    if (root == MPI_ANY_SOURCE) {
-        if (checks::gateOpen(MPO_MSG_TYPE_WARNING))
-            reportFinding(*this, MPO_MSG_TYPE_WARNING, WARN_RANK_ANY_SOURCE,
-                          ": Use of MPI_ANY_SOURCE may cause race conditions!", commHistories());
-        return 0;
-    }
-    if (root == MPI_PROC_NULL) {
-        if (checks::gateOpen(MPO_MSG_TYPE_NOTE))
-            reportFinding(*this, MPO_MSG_TYPE_NOTE, NOTE_RANK_PROC_NULL, ": Source = MPI_PROC_NULL !", commHistories());
-        return 0;
-    }
     if (!checks::gateOpen(MPO_MSG_TYPE_ERROR)) return 0;
+    if (root == MPI_ANY_SOURCE) {
+        reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_RANK_ANY_SOURCE, ": Rank of root = MPI_ANY_SOURCE !",
+                      commHistories());
+        return 0;
+    }
+    if (commIsInter()) return checkRootOfIntercomm(root);
+    if (root == MPI_PROC_NULL) {
+        reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_RANK_PROC_NULL, ": Rank of root = MPI_PROC_NULL !",
+                      commHistories());
+        return 0;
+    }
     std::ostringstream detail;
     if (root < 0) {
         detail << ": Rank of source = " << root << " less than 0 !";
@@ -162,6 +170,20 @@ int MPO_Collective::checkRoot(int root) {
     if (size >= 0 && root >= size) {
         detail << ": Rank of root is out of communicator: rank = " << root << ", size of communicator = " << size;
         reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_RANK_TOO_BIG, detail.str(), commHistories());
+    }
+    return 0;
+}
+
+int MPO_Collective::checkRootOfIntercomm(int root) {
+    if (root == MPI_PROC_NULL) {
+        if (checks::gateOpen(MPO_MSG_TYPE_NOTE))
+            reportFinding(*this, MPO_MSG_TYPE_NOTE, NOTE_RANK_PROC_NULL, ": Source = MPI_PROC_NULL !", commHistories());
+        return 0;
+    }
+    if (root < 0 && checks::gateOpen(MPO_MSG_TYPE_ERROR)) {
+        std::ostringstream detail;
+        detail << ": Rank of source = " << root << " less than 0 !";
+        reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_RANK_NEGATIVE, detail.str(), commHistories());
     }
     return 0;
 }
