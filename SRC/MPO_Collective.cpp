@@ -18,6 +18,10 @@ const MPO_Collective::DisplacementTexts MPO_Collective::kScatterDisplacements = 
     false, "displs", "REMARK: ", NOTE_DISPLACEMENT_READS_OVERLAP, "] reads data/ holes read from other nodes!"};
 
 namespace {
+// One erroneous layout can overlap every block with every other: past this
+// many pairs per call and process the rest are only counted.
+const size_t kOverlapPairsReported = 10;
+
 // The full datatype check's words after the subject, by code.
 const checks::DetailTable& fullFormWords() {
     static const checks::DetailTable words = {
@@ -220,7 +224,9 @@ int MPO_Collective::analyseDisplacements(const DisplacementTexts& texts, const i
     int result = 0;
     if (static_cast<long long>(extent) == static_cast<long long>(typeSize)) {
         if (texts.pairwise) {
-            for (const auto& p : MPO_DisplacementOverlapAnalysis::overlappingPairs(n, counts, displs)) {
+            const auto overlaps =
+                MPO_DisplacementOverlapAnalysis::overlappingPairs(n, counts, displs, kOverlapPairsReported);
+            for (const auto& p : overlaps.first) {
                 const int i = p.first, j = p.second;
                 std::ostringstream detail;
                 detail << ": On rank " << rank << ": "
@@ -228,6 +234,15 @@ int MPO_Collective::analyseDisplacements(const DisplacementTexts& texts, const i
                        << "(Conflict: " << texts.displsName << "[" << i << "] = " << displs[i] << ", recvcounts[" << i
                        << "] = " << counts[i] << ", " << texts.displsName << "[" << j << "] = " << displs[j]
                        << ", recvcounts[" << j << "] = " << counts[j] << ")";
+                result = reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_DISPLACEMENT_OVERRIDES_DATA, detail.str(),
+                                       histories);
+            }
+            // The rest in one finding of its own, so that each of the others
+            // still names exactly one pair.
+            const long long more = overlaps.total - static_cast<long long>(overlaps.first.size());
+            if (more > 0) {
+                std::ostringstream detail;
+                detail << ": On rank " << rank << ": ... and " << more << " more overlapping pairs";
                 result = reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_DISPLACEMENT_OVERRIDES_DATA, detail.str(),
                                        histories);
             }
