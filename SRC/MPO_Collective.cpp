@@ -178,7 +178,9 @@ int MPO_Collective::checkRoot(int root) {
     return 0;
 }
 
+// Only the signs are judged here so far.
 int MPO_Collective::checkRootOfIntercomm(int root) {
+    if (root == MPI_ROOT) return 0;
     if (root == MPI_PROC_NULL) {
         if (checks::gateOpen(MPO_MSG_TYPE_NOTE))
             reportFinding(*this, MPO_MSG_TYPE_NOTE, NOTE_RANK_PROC_NULL, ": Source = MPI_PROC_NULL !", commHistories());
