@@ -14,9 +14,12 @@ const pt2pt::DestinationTexts kDestination = {": Rank of destination = MPI_PROC_
                                               ": Rank of destination = MPI_ANY_SOURCE !", ": Rank of destination = ",
                                               " less than 0 !"};
 const pt2pt::RankSizeTexts kRankSize = {": Rank is out of communicator: rank = ", ", size of communicator = "};
-const pt2pt::TagTexts kTag = {false, " less than 0!", " is larger than allowed!",
-                              " greater then 32767 ! MPI only guarantees tags up to this.",
-                              "THIS implementation allows tags up to "};
+const pt2pt::TagTexts kSendTag = {false, " less than 0!", " is larger than allowed!",
+                                  " greater then 32767 ! MPI only guarantees tags up to this.",
+                                  "THIS implementation allows tags up to ", pt2pt::kAnyTagInSend};
+const pt2pt::TagTexts kRecvTag = {false, " less than 0!", " is larger than allowed!",
+                                  " greater then 32767 ! MPI only guarantees tags up to this.",
+                                  "THIS implementation allows tags up to ", nullptr};
 const pt2pt::CommTexts kComm = {": Communicator is MPI_COMM_NULL!", " :Communicator is not valid!"};
 }  // namespace
 
@@ -63,7 +66,9 @@ int MPO_Blocking::checkRankOfDestination() { return pt2pt::checkDestination(*thi
 
 int MPO_Blocking::checkRankTooBig() { return pt2pt::checkRankSize(*this, rank, comm, kRankSize, out()); }
 
-int MPO_Blocking::checkTag(std::string name) { return pt2pt::checkTag(*this, tag, name, kTag, out()); }
+int MPO_Blocking::checkTag(std::string name) {
+    return pt2pt::checkTag(*this, tag, name, isReceive() ? kRecvTag : kSendTag, out());
+}
 
 int MPO_Blocking::checkComm() { return pt2pt::checkComm(*this, comm, kComm, out()); }
 

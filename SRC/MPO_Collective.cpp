@@ -18,6 +18,10 @@ const MPO_Collective::DisplacementTexts MPO_Collective::kScatterDisplacements = 
     false, "displs", "REMARK: ", NOTE_DISPLACEMENT_READS_OVERLAP, "] reads data/ holes read from other nodes!"};
 
 namespace {
+// One erroneous layout can overlap every block with every other: past this
+// many pairs per call and process the rest are only counted.
+const size_t kOverlapPairsReported = 10;
+
 // The full datatype check's words after the subject, by code.
 const checks::DetailTable& fullFormWords() {
     static const checks::DetailTable words = {
@@ -138,19 +142,27 @@ int MPO_Collective::checkReductionDatatype(int count, MPO_Datatype datatype, MPO
     return checkDatatypeSendRecv(count, datatype, KIND_OF_COUNT_PLAIN, callKind);
 }
 
+bool MPO_Collective::commIsInter() const {
+    int inter = 0;
+    if (checks::commUsable(comm)) PMPI_Comm_test_inter(comm, &inter);
+    return inter != 0;
+}
+
+// MPI_ANY_SOURCE names no root on any communicator; on an
+// intracommunicator neither does MPI_PROC_NULL: the library rejects both.
 int MPO_Collective::checkRoot(int root) {
-    if (root == MPI_ANY_SOURCE) {
-        if (checks::gateOpen(MPO_MSG_TYPE_WARNING))
-            reportFinding(*this, MPO_MSG_TYPE_WARNING, WARN_RANK_ANY_SOURCE,
-                          ": Use of MPI_ANY_SOURCE may cause race conditions!", commHistories());
-        return 0;
-    }
-    if (root == MPI_PROC_NULL) {
-        if (checks::gateOpen(MPO_MSG_TYPE_NOTE))
-            reportFinding(*this, MPO_MSG_TYPE_NOTE, NOTE_RANK_PROC_NULL, ": Source = MPI_PROC_NULL !", commHistories());
-        return 0;
-    }
     if (!checks::gateOpen(MPO_MSG_TYPE_ERROR)) return 0;
+    if (root == MPI_ANY_SOURCE) {
+        reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_RANK_ANY_SOURCE, ": Rank of root = MPI_ANY_SOURCE !",
+                      commHistories());
+        return 0;
+    }
+    if (commIsInter()) return checkRootOfIntercomm(root);
+    if (root == MPI_PROC_NULL) {
+        reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_RANK_PROC_NULL, ": Rank of root = MPI_PROC_NULL !",
+                      commHistories());
+        return 0;
+    }
     std::ostringstream detail;
     if (root < 0) {
         detail << ": Rank of source = " << root << " less than 0 !";
@@ -162,6 +174,22 @@ int MPO_Collective::checkRoot(int root) {
     if (size >= 0 && root >= size) {
         detail << ": Rank of root is out of communicator: rank = " << root << ", size of communicator = " << size;
         reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_RANK_TOO_BIG, detail.str(), commHistories());
+    }
+    return 0;
+}
+
+// Only the signs are judged here so far.
+int MPO_Collective::checkRootOfIntercomm(int root) {
+    if (root == MPI_ROOT) return 0;
+    if (root == MPI_PROC_NULL) {
+        if (checks::gateOpen(MPO_MSG_TYPE_NOTE))
+            reportFinding(*this, MPO_MSG_TYPE_NOTE, NOTE_RANK_PROC_NULL, ": Source = MPI_PROC_NULL !", commHistories());
+        return 0;
+    }
+    if (root < 0 && checks::gateOpen(MPO_MSG_TYPE_ERROR)) {
+        std::ostringstream detail;
+        detail << ": Rank of source = " << root << " less than 0 !";
+        reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_RANK_NEGATIVE, detail.str(), commHistories());
     }
     return 0;
 }
@@ -198,7 +226,9 @@ int MPO_Collective::analyseDisplacements(const DisplacementTexts& texts, const i
     int result = 0;
     if (static_cast<long long>(extent) == static_cast<long long>(typeSize)) {
         if (texts.pairwise) {
-            for (const auto& p : MPO_DisplacementOverlapAnalysis::overlappingPairs(n, counts, displs)) {
+            const auto overlaps =
+                MPO_DisplacementOverlapAnalysis::overlappingPairs(n, counts, displs, kOverlapPairsReported);
+            for (const auto& p : overlaps.first) {
                 const int i = p.first, j = p.second;
                 std::ostringstream detail;
                 detail << ": On rank " << rank << ": "
@@ -206,6 +236,15 @@ int MPO_Collective::analyseDisplacements(const DisplacementTexts& texts, const i
                        << "(Conflict: " << texts.displsName << "[" << i << "] = " << displs[i] << ", recvcounts[" << i
                        << "] = " << counts[i] << ", " << texts.displsName << "[" << j << "] = " << displs[j]
                        << ", recvcounts[" << j << "] = " << counts[j] << ")";
+                result = reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_DISPLACEMENT_OVERRIDES_DATA, detail.str(),
+                                       histories);
+            }
+            // The rest in one finding of its own, so that each of the others
+            // still names exactly one pair.
+            const long long more = overlaps.total - static_cast<long long>(overlaps.first.size());
+            if (more > 0) {
+                std::ostringstream detail;
+                detail << ": On rank " << rank << ": ... and " << more << " more overlapping pairs";
                 result = reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_DISPLACEMENT_OVERRIDES_DATA, detail.str(),
                                        histories);
             }

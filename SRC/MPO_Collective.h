@@ -29,6 +29,9 @@ public:
     virtual int checkDatatypeSendRecv(int count, MPO_Datatype datatype, KIND_OF_COUNT countKind, KIND_OF_COLLECTIVE_CALL callKind);
     virtual int checkRoot(int root);
     virtual int checkOp(MPO_Op op);
+    // The root of a collective on an intercommunicator, where MPI_ROOT and
+    // MPI_PROC_NULL name the processes of the root's own group.
+    virtual int checkRootOfIntercomm(int root);
 
     // How a vector variant words its displacement analysis.
     struct DisplacementTexts {
@@ -43,6 +46,13 @@ public:
     static const DisplacementTexts kScatterDisplacements;   // Scatterv
 
 protected:
+    // MPI_IN_PLACE in place of a buffer: the MPI standard then ignores the
+    // count and datatype of that side, so they are not judged.
+    static bool inPlace(const void* buffer) { return buffer == MPI_IN_PLACE; }
+
+    // Whether comm is a live intercommunicator (asked only of a registered one).
+    bool commIsInter() const;
+
     // The size of comm and the caller's rank in it, asked of the library
     // only when comm is a live communicator; otherwise the preset stays.
     int commSize(int preset = -1) const;

@@ -13,7 +13,7 @@ const pt2pt::SourceTexts kSource = {": Use of MPI_ANY_SOURCE may cause race cond
 const pt2pt::RankSizeTexts kSourceSize = {": Rank of source is out of communicator: rank = ", ", size of communicator = "};
 const pt2pt::TagTexts kTag = {true, " less than 0!", " is larger than allowed!",
                               " greater than 32767 ! MPI only guarantees tags up to this.",
-                              "THIS implementation allows tags up to "};
+                              "THIS implementation allows tags up to ", nullptr};
 const pt2pt::CommTexts kComm = {": Communicator is MPI_COMM_NULL!", " :Communicator is not valid!"};
 }  // namespace
 

@@ -157,19 +157,32 @@ struct TagTexts {
     const char* aboveBound;      // " is larger than allowed!"
     const char* aboveGuarantee;  // " greater then 32767 ! MPI only guarantees tags up to this."
     const char* bound;           // "THIS implementation allows tags up to "
+    // After the tag's name when a send passes MPI_ANY_TAG (" is MPI_ANY_TAG!");
+    // null for a receive or probe, where MPI_ANY_TAG is a wildcard.
+    const char* anyTagInSend;
 };
 
-// MPI_ANY_TAG and 0 to 32767 pass; other negative tags: error 103; above
-// 32767 the library's bound decides: above it error 104, else warning 106.
-// The bound is asked only for such a tag and only while errors are
-// reported.
+// The words of a send's MPI_ANY_TAG finding, as every family says them.
+constexpr const char* kAnyTagInSend = " is MPI_ANY_TAG!";
+
+// MPI_ANY_TAG passes a receive; a send must name the tag of its message,
+// so there it is error 105.  0 to 32767 pass; other negative tags: error
+// 103; above 32767 the library's bound decides: above it error 104, else
+// warning 106.  The bound is asked only for such a tag and only while
+// errors are reported.
 template <class Emit>
 int checkTag(const MPO_Callobject& call, int tag, const std::string& name, const TagTexts& t, Emit emit) {
-    if (tag == MPI_ANY_TAG || (tag >= 0 && tag <= 32767)) return ERR_SUCCESS;
+    if (tag >= 0 && tag <= 32767) return ERR_SUCCESS;
+    if (tag == MPI_ANY_TAG && !t.anyTagInSend) return ERR_SUCCESS;
     if (!checks::gateOpen(MPO_MSG_TYPE_ERROR)) return ERR_SUCCESS;
     std::stringstream text;
     MPO_MSG_TYPE type = MPO_MSG_TYPE_ERROR;
     text << checks::labelOf(type);
+    if (tag == MPI_ANY_TAG) {
+        if (t.withCallName) text << call.getCallname() << ": ";
+        text << name << t.anyTagInSend << "\n";
+        return emit(type, ERR_TAG_ANY_TAG, text);
+    }
     if (tag < 0) {
         if (t.withCallName) text << call.getCallname() << ": ";
         text << name << " = " << tag << t.negative << "\n";

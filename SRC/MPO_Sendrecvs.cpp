@@ -18,10 +18,10 @@ const pt2pt::RankSizeTexts kDestinationSize = {": Rank of destination is out of 
                                                ", size of communicator = "};
 const pt2pt::TagTexts kSendTag = {true, " less than 0!", " is larger than allowed!",
                                   " greater than 32767 ! MPI only guarantees tags up to this.",
-                                  "THIS implementation allows tags up to "};
+                                  "THIS implementation allows tags up to ", pt2pt::kAnyTagInSend};
 const pt2pt::TagTexts kRecvTag = {true, " less than 0!", " is larger than allowed!",
                                   " greater 32767 ! MPI only guarantees tags up to this.",
-                                  "THIS implementation allows tags up to "};
+                                  "THIS implementation allows tags up to ", nullptr};
 const pt2pt::CommTexts kComm = {": Communicator is MPI_COMM_NULL!", " :Communicator is not valid!"};
 }  // namespace
 

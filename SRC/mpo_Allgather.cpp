@@ -48,10 +48,12 @@ int MPO_Allgather::callNativeMPI() {
     return PMPI_Allgather(sendbuf, sendcount, sendtype, recvbuf, recvcount, recvtype, comm);
 }
 
+// In place, each process's contribution is already in the receive buffer.
 int MPO_Allgather::checkPrerequisites2() {
-    checkCount(sendcount, MSG_SENDCOUNT);
+    const bool sendSide = !inPlace(sendbuf);
+    if (sendSide) checkCount(sendcount, MSG_SENDCOUNT);
     checkCount(recvcount, MSG_RECVCOUNT);
-    checkDatatypeSendRecv(sendcount, sendtype, KIND_OF_COUNT_SEND, KIND_OF_COLLECTIVE_CALL_OTHER);
+    if (sendSide) checkDatatypeSendRecv(sendcount, sendtype, KIND_OF_COUNT_SEND, KIND_OF_COLLECTIVE_CALL_OTHER);
     checkDatatypeSendRecv(recvcount, recvtype, KIND_OF_COUNT_RECV, KIND_OF_COLLECTIVE_CALL_OTHER);
     return 0;
 }

@@ -48,10 +48,13 @@ int MPO_Allgatherv::callNativeMPI() {
     return PMPI_Allgatherv(sendbuf, sendcount, sendtype, recvbuf, recvcounts, displs, recvtype, comm);
 }
 
+// In place, each process's block already lies in the receive buffer at its
+// displacement: the receive side is judged as ever, the send side not.
 int MPO_Allgatherv::checkPrerequisites2() {
     checkCountArray(recvcounts, MSG_RECVCOUNT);
     checkDisplacementArrayOfReceiver();
     checkDatatypeOfReceiver();
+    if (inPlace(sendbuf)) return 0;
     checkCount(sendcount, MSG_SENDCOUNT);
     checkDatatypeSendRecv(sendcount, sendtype, KIND_OF_COUNT_SEND, KIND_OF_COLLECTIVE_CALL_OTHER);
     return 0;

@@ -48,12 +48,15 @@ int MPO_Alltoall::callNativeMPI() {
     return PMPI_Alltoall(sendbuf, sendcount, sendtype, recvbuf, recvcount, recvtype, comm);
 }
 
+// In place, the data sent comes from the receive buffer, with the receive
+// count and type.
 int MPO_Alltoall::checkPrerequisites2() {
-    checkCount(sendcount, MSG_SENDCOUNT);
+    const bool sendSide = !inPlace(sendbuf);
+    if (sendSide) checkCount(sendcount, MSG_SENDCOUNT);
     checkCount(recvcount, MSG_RECVCOUNT);
-    checkDatatypeSendRecv(sendcount, sendtype, KIND_OF_COUNT_SEND, KIND_OF_COLLECTIVE_CALL_OTHER);
+    if (sendSide) checkDatatypeSendRecv(sendcount, sendtype, KIND_OF_COUNT_SEND, KIND_OF_COLLECTIVE_CALL_OTHER);
     checkDatatypeSendRecv(recvcount, recvtype, KIND_OF_COUNT_RECV, KIND_OF_COLLECTIVE_CALL_OTHER);
-    checkCountsAreEqual();
+    if (sendSide) checkCountsAreEqual();
     return 0;
 }
 

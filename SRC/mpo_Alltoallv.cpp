@@ -44,7 +44,7 @@ std::istream& MPO_Alltoallv::restore(std::istream& is) {
 int MPO_Alltoallv::callNativeMPI() {
     checkPrerequisites();
     checkPrerequisites2(recvcounts, recvtype, 2);
-    checkDatatypeOfSender(sendcounts, sendtype, 1);
+    if (!inPlace(sendbuf)) checkDatatypeOfSender(sendcounts, sendtype, 1);
     MPO_Space::our_datatype_traces->findAndAddUsage(sendtype, getSourceLocation());
     MPO_Space::our_datatype_traces->findAndAddUsage(recvtype, getSourceLocation());
     MPO_Space::our_comm_traces->findAndAddUsage(comm, getSourceLocation());
@@ -54,7 +54,9 @@ int MPO_Alltoallv::callNativeMPI() {
 int MPO_Alltoallv::checkPrerequisites2(const int* counts, MPO_Datatype datatype, int side) {
     checkDisplacementArrayOfReceiver();
     checkDatatypeOfSender(counts, datatype, side);
-    checkCountArray(sendcounts, MSG_SENDCOUNT);
+    // In place, the data sent comes from the receive buffer, laid out by the
+    // receive counts and displacements: the send arrays are not read.
+    if (!inPlace(sendbuf)) checkCountArray(sendcounts, MSG_SENDCOUNT);
     checkCountArray(recvcounts, MSG_RECVCOUNT);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "mpo_Finalize.h"
 
 #include <cstdio>
+#include <set>
 #include <sstream>
 
 #include "MPO_Checks.h"
@@ -73,6 +74,32 @@ int reportLeftOver(const MPO_Finalize& call, MPO_ResourceGatherer<T>& tracker, c
     return result;
 }
 
+// The slots of the library's handle table that liveComms searches at most:
+// far more communicators than a process ever holds at one time, and a
+// search through all of them takes a few milliseconds.
+const int kHandleSlots = 1 << 20;
+
+// The communicators of the registry that the library still holds.  A
+// handle freed where the checker could not see it (MPI_Comm_disconnect,
+// which it does not intercept, or MPI_Comm_free while checking is off)
+// stays in the registry but points at released memory, and asking the
+// library anything about it can crash the application at its very end.  So
+// the live ones are found the other way round: the table behind the
+// Fortran handles lists every communicator the library holds, its slots are
+// read by index and only handle values are compared, and nothing of a
+// freed handle is read.
+std::set<MPI_Comm> liveComms(const std::set<MPO_Comm>& registry) {
+    std::set<MPI_Comm> wanted;
+    for (const MPO_Comm& comm : registry)
+        if (static_cast<MPI_Comm>(comm) != MPI_COMM_NULL) wanted.insert(comm);
+    std::set<MPI_Comm> live;
+    for (int slot = 0; slot < kHandleSlots && live.size() < wanted.size(); ++slot) {
+        const MPI_Comm comm = PMPI_Comm_f2c(slot);
+        if (wanted.count(comm)) live.insert(comm);
+    }
+    return live;
+}
+
 }  // namespace
 
 std::ostream& MPO_Finalize::debugout(std::ostream& os) const {
@@ -109,12 +136,13 @@ int MPO_Finalize::checkOperationsLeft() {
     return reportLeftOver(*this, *our_op_traces, kOperators);
 }
 
-// Every registered communicator is probed; one warning per communicator on
-// which a message waits.
+// Every registered communicator that the library still holds is probed;
+// one warning per communicator on which a message waits.
 int MPO_Finalize::checkPendingMessagesLeft() {
     int result = 0;
+    const std::set<MPI_Comm> live = liveComms(our_comms);
     for (const MPO_Comm& comm : our_comms) {
-        if (static_cast<MPI_Comm>(comm) == MPI_COMM_NULL) continue;
+        if (!live.count(comm)) continue;
         int flag = 0;
         MPI_Status status;
         PMPI_Iprobe(MPI_ANY_SOURCE, MPI_ANY_TAG, comm, &flag, &status);

@@ -51,11 +51,15 @@ int MPO_Gather::callNativeMPI() {
 }
 
 int MPO_Gather::checkPrerequisites2() {
-    checkCount(sendcount, MSG_SENDCOUNT);
-    checkDatatypeSendRecv(sendcount, sendtype, KIND_OF_COUNT_SEND, KIND_OF_COLLECTIVE_CALL_OTHER);
+    const bool atRoot = commRank(0) == root;
+    // In place, the root's own block is already in the receive buffer.
+    if (!(atRoot && inPlace(sendbuf))) {
+        checkCount(sendcount, MSG_SENDCOUNT);
+        checkDatatypeSendRecv(sendcount, sendtype, KIND_OF_COUNT_SEND, KIND_OF_COLLECTIVE_CALL_OTHER);
+    }
     checkRoot(root);
     // The receive side is significant at the root only.
-    if (commRank(0) == root) {
+    if (atRoot) {
         checkCount(recvcount, MSG_RECVCOUNT);
         checkDatatypeSendRecv(recvcount, recvtype, KIND_OF_COUNT_RECV, KIND_OF_COLLECTIVE_CALL_OTHER);
     }

@@ -52,14 +52,19 @@ int MPO_Gatherv::callNativeMPI() {
 
 // The receive side (counts, displacements, type) is significant at the
 // root only; elsewhere it is neither read nor judged.
+// In place, the root's own block already lies in the receive buffer at its
+// displacement, and its send count and type are ignored.
 int MPO_Gatherv::checkPrerequisites2() {
-    if (commRank(-1) == root) {
+    const bool atRoot = commRank(-1) == root;
+    if (atRoot) {
         checkCountArray(recvcounts, MSG_RECVCOUNT);
         checkDatatypeOfReceiver();
     }
     checkDisplacementArrayOfRoot();
-    checkCount(sendcount, MSG_SENDCOUNT);
-    checkDatatypeSendRecv(sendcount, sendtype, KIND_OF_COUNT_SEND, KIND_OF_COLLECTIVE_CALL_OTHER);
+    if (!(atRoot && inPlace(sendbuf))) {
+        checkCount(sendcount, MSG_SENDCOUNT);
+        checkDatatypeSendRecv(sendcount, sendtype, KIND_OF_COUNT_SEND, KIND_OF_COLLECTIVE_CALL_OTHER);
+    }
     checkRoot(root);
     return 0;
 }

@@ -52,12 +52,16 @@ int MPO_Scatter::callNativeMPI() {
 
 int MPO_Scatter::checkPrerequisites2() {
     // The send side is significant at the root only.
-    if (commRank(-1) == root) {
+    const bool atRoot = commRank(-1) == root;
+    if (atRoot) {
         checkCount(sendcount, MSG_SENDCOUNT);
         checkDatatypeSendRecv(sendcount, sendtype, KIND_OF_COUNT_SEND, KIND_OF_COLLECTIVE_CALL_OTHER);
     }
-    checkCount(recvcount, MSG_RECVCOUNT);
-    checkDatatypeSendRecv(recvcount, recvtype, KIND_OF_COUNT_RECV, KIND_OF_COLLECTIVE_CALL_OTHER);
+    // In place, the root keeps its own block where it is and receives nothing.
+    if (!(atRoot && inPlace(recvbuf))) {
+        checkCount(recvcount, MSG_RECVCOUNT);
+        checkDatatypeSendRecv(recvcount, recvtype, KIND_OF_COUNT_RECV, KIND_OF_COLLECTIVE_CALL_OTHER);
+    }
     checkRoot(root);
     return 0;
 }

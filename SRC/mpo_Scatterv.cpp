@@ -57,9 +57,11 @@ int MPO_Scatterv::checkPrerequisites2() {
         checkDisplacementArrayOfSender();
         checkDatatypeArrayOfSender();
     }
-    checkCount(recvcount, MSG_RECVCOUNT);
+    // In place, the root keeps its own block where it is and receives nothing.
+    const bool receives = !(atRoot && inPlace(recvbuf));
+    if (receives) checkCount(recvcount, MSG_RECVCOUNT);
     if (atRoot) checkCountArray(sendcounts, MSG_SENDCOUNT);
-    checkDatatypeSendRecv(recvcount, recvtype, KIND_OF_COUNT_RECV, KIND_OF_COLLECTIVE_CALL_OTHER);
+    if (receives) checkDatatypeSendRecv(recvcount, recvtype, KIND_OF_COUNT_RECV, KIND_OF_COLLECTIVE_CALL_OTHER);
     checkRoot(root);
     return 0;
 }

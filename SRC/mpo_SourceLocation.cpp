@@ -24,8 +24,10 @@ void MPO_SourceLocation::own(const std::string& name) {
 
 MPO_SourceLocation::MPO_SourceLocation(std::string file, int line) : m_line(line) { own(file); }
 
+// A copy keeps the name of every known location: a negative line is a known
+// one too, and the histories and messages copy locations.
 MPO_SourceLocation::MPO_SourceLocation(const MPO_SourceLocation& other) : m_line(other.m_line) {
-    if (m_line > 0) own(other.getFileName());
+    if (m_line != 0) own(other.getFileName());
 }
 
 MPO_SourceLocation& MPO_SourceLocation::operator=(const MPO_SourceLocation& other) {
@@ -33,7 +35,7 @@ MPO_SourceLocation& MPO_SourceLocation::operator=(const MPO_SourceLocation& othe
     std::string name = other.getFileName();
     release();
     m_line = other.m_line;
-    if (m_line > 0) own(name);
+    if (m_line != 0) own(name);
     return *this;
 }
 

@@ -248,6 +248,38 @@ TEST_F(Checks, RootAgainstTheCommunicatorSize) {
     EXPECT_TRUE(sink.found.empty());
 }
 
+// MPI_ANY_SOURCE and MPI_PROC_NULL name no process of an intracommunicator:
+// errors from DEBUG_MODE 0 on, like every other root outside it.
+TEST_F(Checks, RootsThatNameNoProcess) {
+    struct Row {
+        int root, debugMode;
+        int code;  // 0: no finding
+        const char* text;
+    };
+    const Row rows[] = {
+        {MPI_ANY_SOURCE, 0, ERR_RANK_ANY_SOURCE, "ERROR: MPI_Bcast: Rank of root = MPI_ANY_SOURCE !\n"},
+        {MPI_PROC_NULL, 0, ERR_RANK_PROC_NULL, "ERROR: MPI_Bcast: Rank of root = MPI_PROC_NULL !\n"},
+        {-3, 0, ERR_RANK_NEGATIVE, "ERROR: MPI_Bcast: Rank of source = -3 less than 0 !\n"},
+        {MPI_ANY_SOURCE, -1, 0, nullptr},
+        {MPI_PROC_NULL, -1, 0, nullptr},
+        {0, 2, 0, nullptr},
+    };
+    int buf = 0;
+    for (const Row& r : rows) {
+        sink.found.clear();
+        DEBUG_MODE = r.debugMode;
+        MPO_Bcast(&buf, 1, MPI_INT, r.root, MPI_COMM_SELF).checkRoot(r.root);
+        if (!r.code) {
+            EXPECT_TRUE(sink.found.empty()) << r.root << " at " << r.debugMode;
+            continue;
+        }
+        ASSERT_EQ(sink.found.size(), 1u) << r.root;
+        EXPECT_EQ(sink.found[0].type, MPO_MSG_TYPE_ERROR);
+        EXPECT_EQ(sink.found[0].code, r.code);
+        EXPECT_EQ(sink.found[0].text, r.text);
+    }
+}
+
 TEST_F(Checks, CreatedCommunicatorsEnterTheRegistryOnlyWhenMade) {
     MPI_Comm made = MPI_COMM_NULL;
     MPO_Comm_dup dup(MPI_COMM_SELF, &made);

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -233,6 +234,29 @@ TEST_F(Shutdown, AMessageNeverReceivedIsPendingFromDebugModeOne) {
     EXPECT_EQ(texts(), (std::vector<std::string>{kThreadNote, "WARNING: MPI_Finalize: There are still pending messages!\n",
                                                  kThreadNote}));
     EXPECT_EQ(log.messages[1].code, WARN_PENDING_MESSAGES_LEFT);
+}
+
+// Communicators freed where the checker could not see them stay in the
+// registry; the probe must not follow them (a freed handle points at
+// released memory, here at bytes that no communicator ever had), while a
+// live one still reports its waiting message.
+TEST_F(Shutdown, CommunicatorsFreedUnseenAreNotProbed) {
+    Trackers<MPO_ResourceGathererDummy> t;
+    use(t);
+    MPI_Comm dup = MPI_COMM_NULL;
+    PMPI_Comm_dup(MPI_COMM_SELF, &dup);
+    const MPI_Comm freed = dup;
+    PMPI_Comm_free(&dup);
+    static unsigned char released[4096];
+    std::memset(released, 0xa5, sizeof released);
+    MPO_Space::our_comms.insert(MPO_Comm(freed));
+    MPO_Space::our_comms.insert(MPO_Comm(reinterpret_cast<MPI_Comm>(released)));
+    int value = 7;
+    PMPI_Send(&value, 1, MPI_INT, 0, 3, MPI_COMM_SELF);
+    MPO_Finalize().checkPrerequisites();
+    PMPI_Recv(&value, 1, MPI_INT, 0, 3, MPI_COMM_SELF, MPI_STATUS_IGNORE);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"WARNING: MPI_Finalize: There are still pending messages!\n",
+                                                 kThreadNote}));
 }
 
 TEST(ThreadViolationInfo, ParticipantsOneALineWithLocationsWhereKnown) {

@@ -73,6 +73,10 @@ TEST(MsgObject, TextFormOfEachOutputType) {
          MPO_MsgObject(MPO_MSG_TYPE_WARNING, 3, 0, "WARNING: MPI_Send: Send count = 0!\n", "MPI_Send", MPO_CALL_ID_SEND,
                        WARN_COUNT_ZERO, MPO_SourceLocation(file, 8)),
          "3: Warning from rank 0(Thread: 0) with  Text: WARNING: MPI_Send: Send count = 0!\n\nOn Call: MPI_Send From: a.c line: 8\n"},
+        {"text and call with a negative line",
+         MPO_MsgObject(MPO_MSG_TYPE_WARNING, 4, 0, "WARNING: MPI_Send: Send count = 0!\n", "MPI_Send", MPO_CALL_ID_SEND,
+                       WARN_COUNT_ZERO, MPO_SourceLocation(file, -8)),
+         "4: Warning from rank 0(Thread: 0) with  Text: WARNING: MPI_Send: Send count = 0!\n\nOn Call: MPI_Send From: a.c line: -8\n"},
         {"unknown type", MPO_MsgObject(static_cast<MPO_MSG_TYPE>(9), 1, 2, "x", ERR_SUCCESS),
          "1:  from rank 2(Thread: 0) with  Text: x\n"},
     };

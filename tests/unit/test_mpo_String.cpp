@@ -71,12 +71,20 @@ TEST(SourceLocation, LongNamesAreCutTo127) {
     EXPECT_EQ(std::string(back.getFileName()), std::string(127, 'n'));
 }
 
-TEST(SourceLocation, CopiesOwnTheirNameOnlyForPositiveLines) {
+// A negative line is a known location: copies keep its name, as they keep
+// that of a positive one; only line 0 carries none.
+TEST(SourceLocation, CopiesKeepTheNameOfEveryKnownLine) {
     MPO_SourceLocation negative(std::string("x.c"), -1);
     EXPECT_TRUE(negative.isValidLocation());
     MPO_SourceLocation copy(negative);
     EXPECT_EQ(copy.getCodeline(), -1);
-    EXPECT_STREQ(copy.getFileName(), "");
+    EXPECT_STREQ(copy.getFileName(), "x.c");
+    MPO_SourceLocation assigned;
+    assigned = copy;
+    EXPECT_STREQ(assigned.getFileName(), "x.c");
+    std::ostringstream echo;
+    assigned.debugout(echo);
+    EXPECT_EQ(echo.str(), "x.c line: -1");
 
     MPO_SourceLocation zero(std::string("y.c"), 0);
     EXPECT_FALSE(zero.isValidLocation());

@@ -127,6 +127,27 @@ TEST(FullTracker, DependenciesOnlyOnTrackedBases) {
     EXPECT_EQ(traceOf(t, MPO_Datatype(MPI_CHAR)).find("depends upon"), std::string::npos);
 }
 
+// Negative lines are locations like any other: every part of a history
+// keeps its file name.
+TEST(FullTracker, NegativeLinesKeepTheirFileName) {
+    DatatypeTracker t;
+    t.addAndSetCreation(MPI_INT, at(-10));
+    t.findAndSetCommit(MPI_INT, at(-11));
+    t.findAndAddUsage(MPI_INT, at(-12));
+    t.findAndSetFree(MPI_INT, at(-13));
+    EXPECT_EQ(traceOf(t, MPO_Datatype(MPI_INT)),
+              "\nInformation for Resource of type MPI_Datatype:\n"
+              "created at app.c line: -10\n"
+              "commited at app.c line: -11\n"
+              "Last 5 calls that used this resource (most recent first):\n"
+              "app.c line: -12\n"
+              "freed at app.c line: -13\n");
+    t.addAndSetCreation(MPI_DOUBLE, at(-3));
+    t.findAndTryAddDependendency(MPI_DOUBLE, MPI_INT);
+    EXPECT_NE(traceOf(t, MPO_Datatype(MPI_DOUBLE)).find("depends upon the following resources: \napp.c line: -10\n"),
+              std::string::npos);
+}
+
 // A free, commit or usage recorded by a call without a source location
 // still counts: its place reads "Unknown", and the handle is not left over.
 TEST(FullTracker, EventsWithoutLocationAreRecordedAsUnknown) {

@@ -25,14 +25,35 @@
 @expect-count 3 ERROR: MPI_Reduce: Rank of source = -3 less than 0 !
 @case root_proc_null
 @args root_proc_null
-@expect-count 3 NOTE: MPI_Bcast: Source = MPI_PROC_NULL !
+@env TEPLAX_DEBUG_MODE=0
+@expect-count 3 ERROR: MPI_Bcast: Rank of root = MPI_PROC_NULL !
+@expect-count 3 ERROR: MPI_Reduce: Rank of root = MPI_PROC_NULL !
+@expect-count 3 ERROR: MPI_Gather: Rank of root = MPI_PROC_NULL !
+@expect-count 3 ERROR: MPI_Scatter: Rank of root = MPI_PROC_NULL !
+@expect-count 3 ERROR: MPI_Gatherv: Rank of root = MPI_PROC_NULL !
+@expect-count 3 ERROR: MPI_Scatterv: Rank of root = MPI_PROC_NULL !
+@expect-count 18 Error from rank
+@reject Source = MPI_PROC_NULL
 @case root_proc_null_below_gate
 @args root_proc_null
-@env TEPLAX_DEBUG_MODE=1
-@reject NOTE: MPI_Bcast
+@env TEPLAX_DEBUG_MODE=-1
+@reject Rank of root
 @case root_any_source
 @args root_any_source
-@expect-count 3 WARNING: MPI_Bcast: Use of MPI_ANY_SOURCE may cause race conditions!
+@env TEPLAX_DEBUG_MODE=0
+@expect-count 3 ERROR: MPI_Bcast: Rank of root = MPI_ANY_SOURCE !
+@expect-count 3 ERROR: MPI_Reduce: Rank of root = MPI_ANY_SOURCE !
+@expect-count 3 ERROR: MPI_Gather: Rank of root = MPI_ANY_SOURCE !
+@expect-count 3 ERROR: MPI_Scatter: Rank of root = MPI_ANY_SOURCE !
+@expect-count 3 ERROR: MPI_Gatherv: Rank of root = MPI_ANY_SOURCE !
+@expect-count 3 ERROR: MPI_Scatterv: Rank of root = MPI_ANY_SOURCE !
+@expect-count 18 Error from rank
+@reject race conditions
+@case in_place_receive_side_still_judged
+@args in_place_receive
+@expect-count 3 ERROR: MPI_Allgather: Receive count = -1 less than 0 !
+@reject Send count
+@reject Sendtype
 @case fortran_types_in_c
 @args fortran_types
 @expect-count 3 ERROR: MPI_Allgather: Sendtype is Fortran-Type!
@@ -118,10 +139,20 @@ int main(int argc, char** argv) {
         MPI_Bcast(buf, 1, MPI_INT, size, MPI_COMM_WORLD);
     } else if (!strcmp(what, "root_negative")) {
         MPI_Reduce(buf, out, 1, MPI_INT, MPI_SUM, -3, MPI_COMM_WORLD);
-    } else if (!strcmp(what, "root_proc_null")) {
-        MPI_Bcast(buf, 1, MPI_INT, MPI_PROC_NULL, MPI_COMM_WORLD);
-    } else if (!strcmp(what, "root_any_source")) {
-        MPI_Bcast(buf, 1, MPI_INT, MPI_ANY_SOURCE, MPI_COMM_WORLD);
+    } else if (!strcmp(what, "root_proc_null") || !strcmp(what, "root_any_source")) {
+        /* No process of an intracommunicator is such a root: the library
+         * rejects every call at once. */
+        const int root = !strcmp(what, "root_proc_null") ? MPI_PROC_NULL : MPI_ANY_SOURCE;
+        int counts[3] = {1, 1, 1}, displs[3] = {0, 1, 2};
+        MPI_Bcast(buf, 1, MPI_INT, root, MPI_COMM_WORLD);
+        MPI_Reduce(buf, out, 1, MPI_INT, MPI_SUM, root, MPI_COMM_WORLD);
+        MPI_Gather(buf, 1, MPI_INT, out, 1, MPI_INT, root, MPI_COMM_WORLD);
+        MPI_Scatter(buf, 1, MPI_INT, out, 1, MPI_INT, root, MPI_COMM_WORLD);
+        MPI_Gatherv(buf, 1, MPI_INT, out, counts, displs, MPI_INT, root, MPI_COMM_WORLD);
+        MPI_Scatterv(buf, counts, displs, MPI_INT, out, 1, MPI_INT, root, MPI_COMM_WORLD);
+    } else if (!strcmp(what, "in_place_receive")) {
+        /* In place, only the side it replaces goes unjudged. */
+        MPI_Allgather(MPI_IN_PLACE, -1, MPI_DATATYPE_NULL, buf, -1, MPI_INT, MPI_COMM_WORLD);
     } else if (!strcmp(what, "fortran_types")) {
         MPI_Allgather(buf, 1, MPI_INTEGER, out, 1, MPI_INTEGER, MPI_COMM_WORLD);
     } else if (!strcmp(what, "c_types")) {

@@ -1,5 +1,7 @@
 /* The displacement analysis of the vector collectives, one layout per case
- * (the program's argument), 3 clients unless a case says otherwise.
+ * (the program's argument), 3 clients unless a case says otherwise.  At
+ * most ten overlapping pairs are listed per call and process, then one
+ * more error of the same code counts the rest.
 @np 4
 @exit 0
 @case overlapping
@@ -61,6 +63,19 @@
 @args alltoallv
 @env TEPLAX_TRACE_CALLS=2
 @expect On Call: MPI_Alltoallv(*sendbuf,  *sendcounts, *sdispls, sendtype = MPI_INT, *recvbuf, *recvcounts, *rdispls, recvtype = MPI_INT, comm = MPI_COMM_WORLD)
+@case capped_at_ten_pairs_on_sixteen_clients
+@np 17
+@seconds 60
+@args identical_all
+@env TEPLAX_TRACE_CALLS=0
+@expect-count 160 recieve buffer location writen more than once.
+@expect-count 16 ... and 110 more overlapping pairs
+@expect-count 176 Error from rank
+@expect Error from rank 15(Thread: 0) with  Text: ERROR: MPI_Allgatherv: On rank 15: ... and 110 more overlapping pairs
+@expect-count 1 On rank 7: recieve buffer location writen more than once.(Conflict: displs[0] = 4, recvcounts[0] = 1, displs[10] = 4, recvcounts[10] = 1)
+@regex Error from rank 7\(Thread: 0\) with  Text: ERROR: MPI_Allgatherv: On rank 7: \.\.\. and 110 more overlapping pairs\n\nOn Call: MPI_Allgatherv\nfor MPI-Standard information see:[^\n]*node51\.html\n
+@reject displs[11] = 4
+@reject (Conflict: displs[1]
 @case five_clients
 @np 6
 @args chain
@@ -132,6 +147,11 @@ int main(int argc, char** argv) {
         int recvcounts[3] = {1, 2, 1}, rdispls[3] = {0, 3, 4};
         for (int i = 0; i < 3; ++i) sendcounts[i] = rank == 1 ? 2 : 1;
         MPI_Alltoallv(send, sendcounts, sdispls, MPI_INT, recv, recvcounts, rdispls, MPI_INT, MPI_COMM_WORLD);
+    } else if (!strcmp(what, "identical_all")) {
+        /* Every block at the same place: every pair overlaps. */
+        int counts[64], displs[64];
+        for (int i = 0; i < size; ++i) counts[i] = 1, displs[i] = 4;
+        MPI_Allgatherv(send, 1, MPI_INT, recv, counts, displs, MPI_INT, MPI_COMM_WORLD);
     } else if (!strcmp(what, "chain")) {
         /* Five blocks of two, each one element after the one before. */
         int counts[5], displs[5];
