@@ -21,11 +21,16 @@ int MPO_Communicatorhandler::checkComm() {
 }
 
 void MPO_Communicatorhandler::registerCreated(int result, const MPI_Comm* newcomm) {
-    if (result != MPI_SUCCESS || !newcomm || *newcomm == MPI_COMM_NULL) return;
+    if (result == MPI_SUCCESS) enterCreated(newcomm, comm, getSourceLocation());
+}
+
+void MPO_Communicatorhandler::enterCreated(const MPI_Comm* newcomm, const MPO_Comm& parent,
+                                           const MPO_SourceLocation& where) {
+    if (!newcomm || *newcomm == MPI_COMM_NULL) return;
     const MPO_Comm created(*newcomm);
     our_comms.insert(created);
-    our_comm_traces->addAndSetCreation(created, getSourceLocation());
-    our_comm_traces->findAndTryAddDependendency(created, comm);
+    our_comm_traces->addAndSetCreation(created, where);
+    our_comm_traces->findAndTryAddDependendency(created, parent);
 }
 
 }  // namespace MPO

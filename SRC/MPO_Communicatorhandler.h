@@ -22,6 +22,11 @@ public:
     int checkPrerequisites() override;
     virtual int checkComm();
 
+    // A communicator that a call made enters the registry with its creation
+    // at where and its dependency on parent; MPI_COMM_NULL (a process left
+    // out) enters nothing.  Shared with the calls that pass through.
+    static void enterCreated(const MPI_Comm* newcomm, const MPO_Comm& parent, const MPO_SourceLocation& where);
+
 protected:
     // After a creating call: a communicator that the real call made enters
     // the registry with its creation and its dependency on comm.  A failed

@@ -17,13 +17,19 @@ int MPO_Groupconstructor::checkGroup2(int /*which*/) { return 0; }
 // made from; MPI_GROUP_EMPTY, which a constructor may hand back, is
 // predefined and never recorded as created.
 int MPO_Groupconstructor::insertGroup() {
-    if (!newgroup || *newgroup == MPI_GROUP_NULL || *newgroup == MPI_GROUP_EMPTY) return 0;
+    if (!enterCreated(newgroup, getSourceLocation())) return 0;
     const MPO_Group created(*newgroup);
-    our_groups.insert(created);
-    our_group_traces->addAndSetCreation(created, getSourceLocation());
     if (numGroups >= 1) our_group_traces->findAndTryAddDependendency(created, group1);
     if (numGroups >= 2) our_group_traces->findAndTryAddDependendency(created, group2);
     return 0;
+}
+
+bool MPO_Groupconstructor::enterCreated(const MPI_Group* newgroup, const MPO_SourceLocation& where) {
+    if (!newgroup || *newgroup == MPI_GROUP_NULL || *newgroup == MPI_GROUP_EMPTY) return false;
+    const MPO_Group created(*newgroup);
+    our_groups.insert(created);
+    our_group_traces->addAndSetCreation(created, where);
+    return true;
 }
 
 }  // namespace MPO

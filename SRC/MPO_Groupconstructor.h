@@ -23,6 +23,11 @@ public:
     virtual int checkGroup2(int which);
     virtual int insertGroup();
 
+    // A group that a call handed out enters the registry with its creation
+    // at where; MPI_GROUP_NULL and the predefined MPI_GROUP_EMPTY enter
+    // nothing (false).  Shared with the calls that pass through.
+    static bool enterCreated(const MPI_Group* newgroup, const MPO_SourceLocation& where);
+
 protected:
     MPO_Group group1;
     MPO_Group group2;

@@ -6,10 +6,15 @@ namespace MPO {
 
 void MPO_Typeconstructors::registerCreated(int result, const MPI_Datatype* newtype, const MPO_Datatype* from,
                                            int fromCount) {
-    if (result != MPI_SUCCESS || !newtype || *newtype == MPI_DATATYPE_NULL) return;
+    if (result == MPI_SUCCESS) enterCreated(newtype, KIND_OF_DATATYPE_NOT_COMMITTED, from, fromCount, getSourceLocation());
+}
+
+void MPO_Typeconstructors::enterCreated(const MPI_Datatype* newtype, KIND_OF_DATATYPE kind, const MPO_Datatype* from,
+                                        int fromCount, const MPO_SourceLocation& where) {
+    if (!newtype || *newtype == MPI_DATATYPE_NULL) return;
     const MPO_Datatype created(*newtype);
-    our_datatypes[created] = KIND_OF_DATATYPE_NOT_COMMITTED;
-    our_datatype_traces->addAndSetCreation(created, getSourceLocation());
+    our_datatypes[created] = kind;
+    our_datatype_traces->addAndSetCreation(created, where);
     for (int i = 0; i < fromCount; ++i) our_datatype_traces->findAndTryAddDependendency(created, from[i]);
 }
 

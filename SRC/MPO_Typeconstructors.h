@@ -22,6 +22,12 @@ public:
     virtual int checkCount(std::string name);
     virtual int checkDatatype();
 
+    // A datatype that a call made enters the registry as kind, with its
+    // creation at where and what it was made from; MPI_DATATYPE_NULL enters
+    // nothing.  Shared with the constructors that pass through.
+    static void enterCreated(const MPI_Datatype* newtype, KIND_OF_DATATYPE kind, const MPO_Datatype* from,
+                             int fromCount, const MPO_SourceLocation& where);
+
 protected:
     // A datatype that a constructor made enters the registry uncommitted,
     // with its creation and what it was made from.

@@ -1,6 +1,7 @@
 #include "mpo_Attr_get.h"
 
 #include "mpo-envvar.h"
+#include "mpo-world.h"
 #include "mpo_serial.h"
 
 namespace MPO {
@@ -35,7 +36,8 @@ int MPO_Attr_get::checkPrerequisites() { return 0; }
 
 int MPO_Attr_get::callNativeMPI() {
     checkPrerequisites();
-    return PMPI_Attr_get(comm, keyval, attribute_val, flag);
+    // The predefined keys are answered from the real world.
+    return getAttribute(PMPI_Attr_get, comm, keyval, attribute_val, flag);
 }
 
 }  // namespace MPO

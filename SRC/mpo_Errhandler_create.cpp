@@ -32,10 +32,7 @@ int MPO_Errhandler_create::checkPrerequisites() { return 0; }
 int MPO_Errhandler_create::callNativeMPI() {
     checkPrerequisites();
     const int result = PMPI_Errhandler_create(function, errhandler);
-    if (result == MPI_SUCCESS && errhandler && *errhandler != MPI_ERRHANDLER_NULL) {
-        our_errhandlers.insert({*errhandler, MPO_ErrhandlerRecord()});
-        our_errhandler_traces->addAndSetCreation(*errhandler, getSourceLocation());
-    }
+    if (result == MPI_SUCCESS) enterCreated(errhandler, getSourceLocation());
     return result;
 }
 

@@ -1,6 +1,7 @@
 #include "mpo_Errhandler_set.h"
 
 #include "mpo-envvar.h"
+#include "mpo-world.h"
 #include "mpo_serial.h"
 
 namespace MPO {
@@ -32,9 +33,9 @@ int MPO_Errhandler_set::checkPrerequisites() { return 0; }
 
 int MPO_Errhandler_set::callNativeMPI() {
     checkPrerequisites();
-    const int result = PMPI_Errhandler_set(comm, errhandler);
-    auto entry = our_errhandlers.find(errhandler);
-    if (result == MPI_SUCCESS && entry != our_errhandlers.end()) ++entry->second.use_count;
+    // On MPI_COMM_WORLD the handler reaches the real world as well.
+    const int result = setErrhandler(PMPI_Errhandler_set, comm, errhandler);
+    if (result == MPI_SUCCESS) countUse(errhandler);
     return result;
 }
 

@@ -1,12 +1,14 @@
 // The one routine behind every ordinary entry point: a call made while
 // another is being handled, or while checking is off, goes straight to the
-// real library; any other call crosses to the debug server and back.  After
-// a call that may block the client tells the server it has returned, so
-// that a client is counted as blocked only while it really is.
+// real library (through RealCall, which maps MPI_COMM_WORLD unless checking
+// is off); any other call crosses to the debug server and back.  After a
+// call that may block the client tells the server it has returned, so that
+// a client is counted as blocked only while it really is.
 #ifndef MPI_CHECKED_CALL_H
 #define MPI_CHECKED_CALL_H
 
 #include "MPO_Callobject.h"
+#include "mpi_real_call.h"
 #include "mpo-messenger.h"
 #include "teplax_state.h"
 
@@ -14,11 +16,11 @@ namespace MPO {
 
 template <bool MayBlock, class RealCall>
 inline int checkedCall(MPO_Callobject& call, RealCall real) {
-    if (MPO_in_profile != 0) return real();
-    MPO_in_profile = 1;
+    if (MPO_in_profile != MPO_PROFILE_CHECKING) return real();
+    MPO_in_profile = MPO_PROFILE_IN_CALL;
     int result = call.callDebugServer();
     if (MayBlock) MPO_Space::our_channel.sendId(FAMILY_ID_CALL_RETURNED, -1);
-    MPO_in_profile = 0;
+    MPO_in_profile = MPO_PROFILE_CHECKING;
     return result;
 }
 

@@ -17,17 +17,17 @@ namespace {
 // the switch says, and leave checking on.
 template <class Call>
 int sendAlways(Call& call) {
-    MPO_in_profile = 1;
+    MPO_in_profile = MPO_PROFILE_IN_CALL;
     int result = call.callDebugServer();
-    MPO_in_profile = 0;
+    MPO_in_profile = MPO_PROFILE_CHECKING;
     return result;
 }
 
 template <class Make>
 int startUp(Make make, int line, char* file) {
-    MPO_in_profile = 1;
+    MPO_in_profile = MPO_PROFILE_IN_CALL;
     auto call = make();
-    MPO_in_profile = 0;
+    MPO_in_profile = MPO_PROFILE_CHECKING;
     if (line != 0) call->setSourceLocation(line, file);
     return sendAlways(*call);
 }
@@ -38,9 +38,9 @@ int initialized(int* flag, int line, char* file) {
     int finalized = 0;
     PMPI_Finalized(&finalized);
     if (!MPO::MPO_Space::our_channel.isConnected() || finalized) return PMPI_Initialized(flag);
-    MPO_in_profile = 1;
+    MPO_in_profile = MPO_PROFILE_IN_CALL;
     MPO::MPO_Initialized call(flag);
-    MPO_in_profile = 0;
+    MPO_in_profile = MPO_PROFILE_CHECKING;
     if (line != 0) call.setSourceLocation(line, file);
     return sendAlways(call);
 }
@@ -50,9 +50,9 @@ int initialized(int* flag, int line, char* file) {
 int finalize(int line, char* file) {
     MPO::MPO_Finalize call;
     if (line != 0) call.setSourceLocation(line, file);
-    MPO_in_profile = 1;
+    MPO_in_profile = MPO_PROFILE_IN_CALL;
     int result = call.callDebugServer();
-    MPO_in_profile = 0;
+    MPO_in_profile = MPO_PROFILE_CHECKING;
     return result;
 }
 

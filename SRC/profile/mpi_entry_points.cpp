@@ -1,7 +1,8 @@
 // The ordinary entry points, plain and source-information, made from the
 // call table.  Each builds its call object on the stack (handle arguments
 // become MPO_Comm, MPO_Datatype, ... on the way) and hands it to
-// checkedCall; the real function gets the arguments exactly as given.
+// checkedCall; a call that goes straight to the real function gets the
+// arguments as given, MPI_COMM_WORLD mapped unless checking is off.
 #include <type_traits>
 
 #include "mpi_checked_call.h"
@@ -25,7 +26,7 @@
 #define TEPLAX_ENTRY_CHECKED(Name, blocks, params, args)                                   \
     extern "C" int MPI_##Name params {                                                     \
         MPO::MPO_##Name call args;                                                         \
-        return MPO::checkedCall<blocks>(call, [&] { return PMPI_##Name args; });           \
+        return MPO::checkedCall<blocks>(call, [&] { return MPO::RealCall<&PMPI_##Name>::call(TEPLAX_STRIP args); }); \
     }
 #define TEPLAX_SOURCEINFO_OWN_1(Name, blocks, params, args)
 #define TEPLAX_SOURCEINFO_OWN_0(Name, blocks, params, args)
@@ -34,7 +35,7 @@
     extern "C" int MPI_SOURCEINFO_##Name(TEPLAX_STRIP params, int line, char* file) {      \
         MPO::MPO_##Name call args;                                                         \
         call.setSourceLocation(line, file);                                                \
-        return MPO::checkedCall<blocks>(call, [&] { return PMPI_##Name args; });           \
+        return MPO::checkedCall<blocks>(call, [&] { return MPO::RealCall<&PMPI_##Name>::call(TEPLAX_STRIP args); }); \
     }
 
 #define TEPLAX_CALL(id, Name, NAME, kind, si, blocking, params, args)                        \

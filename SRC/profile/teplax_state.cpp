@@ -3,11 +3,11 @@
 
 extern "C" {
 
-int MPO_in_profile = 0;
+int MPO_in_profile = MPO_PROFILE_CHECKING;
 
 void teplax_set_state(int state) {
-    if (state == 0) MPO_in_profile = 0;
-    if (state == 1) MPO_in_profile = 1;
+    if (state == 0) MPO_in_profile = MPO_PROFILE_CHECKING;
+    if (state == 1) MPO_in_profile = MPO_PROFILE_SWITCHED_OFF;
 }
 
 int teplax_get_state(void) { return MPO_in_profile != 0 ? 1 : 0; }

@@ -9,4 +9,13 @@ void teplax_set_state(int state);
 int teplax_get_state(void);
 }
 
+// What a value of MPO_in_profile that is not 0 means: the application
+// switched checking off (MPI_COMM_WORLD is then the real world), or the
+// checker is handling a call (MPI_COMM_WORLD still is the application's).
+enum MPO_PROFILE_STATE {
+    MPO_PROFILE_CHECKING = 0,
+    MPO_PROFILE_SWITCHED_OFF = 1,
+    MPO_PROFILE_IN_CALL = 2,
+};
+
 #endif

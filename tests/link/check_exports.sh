@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # The shared library must define exactly the 129 plain MPI entry points, the
-# 125 source-information ones and the two switch functions, no more and no
+# 125 source-information ones, the pass-through entry points of the MPI
+# version it was built against and the two switch functions, no more and no
 # fewer.  The expected names are listed here by hand, not read from the
-# library's own table, so that a row lost from the table is caught.
+# library's own tables, so that a row lost from a table is caught.
+# Usage: check_exports.sh LIBRARY MPI_MAJOR MPI_MINOR
 set -euo pipefail
+[ $# -eq 3 ] || { echo "usage: $0 LIBRARY MPI_MAJOR MPI_MINOR"; exit 2; }
 lib=$1
+mpi_version=$(( $2 * 100 + $3 ))
 actual=$(nm -D --defined-only "$lib" | awk '$2=="T"{print $3}' | grep -E '^(MPI_|teplax_)' | sort)
 
 plain="Abort Address Allgather Allgatherv Allreduce Alltoall Alltoallv Attr_delete Attr_get Attr_put Barrier
@@ -23,11 +27,35 @@ Type_free Type_hindexed Type_hvector Type_indexed Type_lb Type_size Type_struct 
 Wait Waitall Waitany Waitsome Wtick Wtime"
 no_sourceinfo=" Group_range_excl Group_range_incl Wtime Wtick "
 
+# The calls beyond MPI-1.2 that take a communicator or make a handle, each
+# with the MPI version that brought it (MAJOR*100+MINOR).
+passthrough="
+200 Alltoallw Exscan Comm_set_attr Comm_get_attr Comm_delete_attr Comm_set_name Comm_get_name
+200 Comm_create_errhandler Comm_set_errhandler Comm_get_errhandler Comm_call_errhandler Comm_c2f
+200 Comm_spawn Comm_spawn_multiple Comm_accept Comm_connect Comm_join Comm_get_parent Comm_disconnect
+200 Win_create Win_get_group File_open File_get_group
+200 Type_create_hvector Type_create_hindexed Type_create_indexed_block Type_create_struct
+200 Type_create_resized Type_create_subarray Type_create_darray Type_create_f90_real
+200 Type_create_f90_complex Type_create_f90_integer Type_dup
+202 Reduce_scatter_block Dist_graph_create Dist_graph_create_adjacent Dist_graph_neighbors_count
+202 Dist_graph_neighbors
+300 Improbe Mprobe Ibarrier Ibcast Igather Igatherv Iscatter Iscatterv Iallgather Iallgatherv
+300 Ialltoall Ialltoallv Ialltoallw Ireduce Iallreduce Ireduce_scatter_block Ireduce_scatter Iscan
+300 Iexscan Comm_dup_with_info Comm_idup Comm_create_group Comm_split_type Comm_set_info
+300 Comm_get_info Neighbor_allgather Neighbor_allgatherv Neighbor_alltoall Neighbor_alltoallv
+300 Neighbor_alltoallw Ineighbor_allgather Ineighbor_allgatherv Ineighbor_alltoall
+300 Ineighbor_alltoallv Ineighbor_alltoallw Win_allocate Win_allocate_shared Win_create_dynamic
+300 Type_create_hindexed_block"
+passed=$(echo "$passthrough" | awk -v v="$mpi_version" 'NF && $1 <= v { for (i = 2; i <= NF; ++i) print $i }')
+n_all=$(echo "$passthrough" | awk 'NF { n += NF - 1 } END { print n }')
+[ "$n_all" -eq 78 ] || { echo "test list has $n_all pass-through names, not 78"; exit 1; }
+
 expected=$( {
   for n in $plain; do
     echo "MPI_$n"
     case "$no_sourceinfo" in *" $n "*) ;; *) echo "MPI_SOURCEINFO_$n" ;; esac
   done
+  for n in $passed; do echo "MPI_$n"; done
   echo teplax_get_state
   echo teplax_set_state
 } | sort)
@@ -42,4 +70,5 @@ if [ "$actual" != "$expected" ]; then
   diff <(echo "$expected") <(echo "$actual") || true
   exit 1
 fi
-echo "256 entry points exported as expected"
+echo "$(echo "$expected" | wc -l) entry points exported as expected, $(echo "$passed" | wc -w) of them pass-through:"
+echo $passed

@@ -1,0 +1,162 @@
+// The pass-through entry points, made from mpi_passthrough.def: the MPI
+// functions beyond the call table that take a communicator or make a
+// handle.  Each maps MPI_COMM_WORLD to the application world and calls the
+// real function; no call object, no round trip to the debug server, no
+// check.  A call that made or freed a handle then keeps the registries true,
+// as the checked calls do, when it succeeded while checking was on.
+#include <type_traits>
+#include <vector>
+
+#include "MPO_Comm.h"
+#include "MPO_Communicatorhandler.h"
+#include "MPO_Datatype.h"
+#include "MPO_Errhandlers.h"
+#include "MPO_Group.h"
+#include "MPO_Groupconstructor.h"
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Typeconstructors.h"
+#include "mpi_real_call.h"
+#include "mpo-envvar.h"
+
+namespace MPO {
+namespace passed {
+
+namespace {
+
+// These calls carry no source location.
+const MPO_SourceLocation kNowhere;
+
+template <class F>
+struct ResultOf;
+template <class R, class... P>
+struct ResultOf<R (*)(P...)> {
+    using type = R;
+};
+
+// Only a call made while checking is on changes the registries (the
+// switch says so), and only once start-up has made the trackers.
+bool registering() { return MPO_in_profile == MPO_PROFILE_CHECKING && MPO_Space::our_comm_traces; }
+
+void madeComm(const MPI_Comm* newcomm, MPI_Comm parent) {
+    MPO_Communicatorhandler::enterCreated(newcomm, MPO_Comm(parent), kNowhere);
+}
+
+// A communicator the library holds for the process (the parent of a
+// spawned process): known, but not the application's to free.
+void handedComm(const MPI_Comm* comm) {
+    if (comm && *comm != MPI_COMM_NULL) MPO_Space::our_comms.insert(MPO_Comm(*comm));
+}
+
+// The worlds and MPI_COMM_SELF belong to the library and stay known.
+void freedComm(MPI_Comm gone) {
+    const MPO_Comm freed(gone);
+    const MPI_Comm handle = freed;
+    if (handle == MPI_COMM_NULL || handle == MPI_COMM_WORLD || handle == MPI_COMM_SELF ||
+        handle == MPO_Space::our_mpi_comm_world)
+        return;
+    MPO_Space::our_comms.erase(freed);
+    MPO_Space::our_comm_traces->findAndSetFree(freed, kNowhere);
+}
+
+void madeType(const MPI_Datatype* newtype, MPI_Datatype oldtype) {
+    const MPO_Datatype from(oldtype);
+    MPO_Typeconstructors::enterCreated(newtype, KIND_OF_DATATYPE_NOT_COMMITTED, &from, 1, kNowhere);
+}
+
+void madeStruct(const MPI_Datatype* newtype, int count, const MPI_Datatype types[]) {
+    std::vector<MPO_Datatype> from;
+    for (int i = 0; types && i < count; ++i) from.push_back(MPO_Datatype(types[i]));
+    MPO_Typeconstructors::enterCreated(newtype, KIND_OF_DATATYPE_NOT_COMMITTED, from.data(),
+                                       static_cast<int>(from.size()), kNowhere);
+}
+
+// The MPI standard gives a duplicate the committed state of its original:
+// it takes the original's category; the duplicate of a type the checker
+// does not know still has to be committed.
+void dupType(const MPI_Datatype* newtype, MPI_Datatype oldtype) {
+    const MPO_Datatype from(oldtype);
+    auto original = MPO_Space::our_datatypes.find(from);
+    const KIND_OF_DATATYPE kind =
+        original != MPO_Space::our_datatypes.end() && original->second != KIND_OF_DATATYPE_NULL
+            ? original->second
+            : KIND_OF_DATATYPE_NOT_COMMITTED;
+    MPO_Typeconstructors::enterCreated(newtype, kind, &from, 1, kNowhere);
+}
+
+// A predefined type that the library hands out: usable without a commit and
+// never freed, so it gets no creation record; a type known already keeps
+// its entry.
+void handedType(const MPI_Datatype* newtype) {
+    if (!newtype || *newtype == MPI_DATATYPE_NULL) return;
+    MPO_Space::our_datatypes.insert(
+        {MPO_Datatype(*newtype), INTERFACE_MODE == 0 ? KIND_OF_DATATYPE_C : KIND_OF_DATATYPE_FORTRAN});
+}
+
+void madeErrhandler(const MPI_Errhandler* errhandler) { MPO_Errhandlers::enterCreated(errhandler, kNowhere); }
+
+void usedErrhandler(MPI_Errhandler errhandler) { MPO_Errhandlers::countUse(errhandler); }
+
+void handedGroup(const MPI_Group* group) { MPO_Groupconstructor::enterCreated(group, kNowhere); }
+
+}  // namespace
+}  // namespace passed
+}  // namespace MPO
+
+#define TEPLAX_STRIP(...) __VA_ARGS__
+#define TEPLAX_RESULT(Name) MPO::passed::ResultOf<decltype(&PMPI_##Name)>::type
+
+// A row of a later MPI version than the installed mpi.h is left out.
+#define TEPLAX_MPI_AT_LEAST(major, minor) (MPI_VERSION > (major) || (MPI_VERSION == (major) && MPI_SUBVERSION >= (minor)))
+#if TEPLAX_MPI_AT_LEAST(2, 0)
+#define TEPLAX_SINCE_2_0(...) __VA_ARGS__
+#else
+#define TEPLAX_SINCE_2_0(...)
+#endif
+#if TEPLAX_MPI_AT_LEAST(2, 2)
+#define TEPLAX_SINCE_2_2(...) __VA_ARGS__
+#else
+#define TEPLAX_SINCE_2_2(...)
+#endif
+#if TEPLAX_MPI_AT_LEAST(3, 0)
+#define TEPLAX_SINCE_3_0(...) __VA_ARGS__
+#else
+#define TEPLAX_SINCE_3_0(...)
+#endif
+
+// Every row must match mpi.h to the letter, const qualifiers included.
+#define TEPLAX_SIGNATURE(Name, params)                                                              \
+    static_assert(std::is_same<decltype(&PMPI_##Name), TEPLAX_RESULT(Name)(*) params>::value,        \
+                  "the pass-through table's parameters of MPI_" #Name " differ from mpi.h");         \
+    static_assert(std::is_same<decltype(&MPI_##Name), TEPLAX_RESULT(Name)(*) params>::value,         \
+                  "the pass-through table's parameters of MPI_" #Name " differ from mpi.h");
+
+#define TEPLAX_PASS_ENTRY(Name, params, args)                                 \
+    TEPLAX_SIGNATURE(Name, params)                                            \
+    extern "C" TEPLAX_RESULT(Name) MPI_##Name params {                        \
+        return MPO::passThrough<&PMPI_##Name>(TEPLAX_STRIP args);             \
+    }
+#define TEPLAX_PASS_MAKES_ENTRY(Name, params, args, after)                    \
+    TEPLAX_SIGNATURE(Name, params)                                            \
+    extern "C" int MPI_##Name params {                                        \
+        const int result = MPO::passThrough<&PMPI_##Name>(TEPLAX_STRIP args); \
+        if (result == MPI_SUCCESS && MPO::passed::registering()) {            \
+            using namespace MPO::passed;                                      \
+            after;                                                            \
+        }                                                                     \
+        return result;                                                        \
+    }
+#define TEPLAX_PASS_FREES_ENTRY(Name, params, args, handle, after)            \
+    TEPLAX_SIGNATURE(Name, params)                                            \
+    extern "C" int MPI_##Name params {                                        \
+        const auto freed = TEPLAX_STRIP handle;                               \
+        const int result = MPO::passThrough<&PMPI_##Name>(TEPLAX_STRIP args); \
+        if (result == MPI_SUCCESS && MPO::passed::registering()) MPO::passed::after(freed); \
+        return result;                                                        \
+    }
+
+#define TEPLAX_PASS(since, Name, params, args) TEPLAX_SINCE_##since(TEPLAX_PASS_ENTRY(Name, params, args))
+#define TEPLAX_PASS_MAKES(since, Name, params, args, after) \
+    TEPLAX_SINCE_##since(TEPLAX_PASS_MAKES_ENTRY(Name, params, args, after))
+#define TEPLAX_PASS_FREES(since, Name, params, args, handle, after) \
+    TEPLAX_SINCE_##since(TEPLAX_PASS_FREES_ENTRY(Name, params, args, handle, after))
+#include "mpi_passthrough.def"

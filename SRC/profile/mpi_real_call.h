@@ -1,0 +1,67 @@
+// The real call of an MPI function made without the debug server: a pass-
+// through entry point, or a checked one reached while another call is
+// being handled (from a callback that the library runs: a reduction
+// operator, an attribute copy or delete function, an error handler) or
+// while checking is switched off.  MPI_COMM_WORLD in any communicator
+// argument is the application world unless checking is switched off; the
+// four calls whose effect the real world must share are routed through the
+// one routine that each shares with its checked or unchecked twin.
+#ifndef MPI_REAL_CALL_H
+#define MPI_REAL_CALL_H
+
+#include "mpo-world.h"
+#include "teplax_state.h"
+
+namespace MPO {
+
+template <auto Real>
+struct RealCall {
+    template <class... Args>
+    static auto call(Args... args) {
+        return Real(mapWorld(args)...);
+    }
+};
+
+template <>
+struct RealCall<&PMPI_Attr_get> {
+    static int call(MPI_Comm comm, int keyval, void* value, int* flag) {
+        return getAttribute(PMPI_Attr_get, comm, keyval, value, flag);
+    }
+};
+
+template <>
+struct RealCall<&PMPI_Comm_get_attr> {
+    static int call(MPI_Comm comm, int keyval, void* value, int* flag) {
+        return getAttribute(PMPI_Comm_get_attr, comm, keyval, value, flag);
+    }
+};
+
+template <>
+struct RealCall<&PMPI_Errhandler_set> {
+    static int call(MPI_Comm comm, MPI_Errhandler handler) { return setErrhandler(PMPI_Errhandler_set, comm, handler); }
+};
+
+template <>
+struct RealCall<&PMPI_Comm_set_errhandler> {
+    static int call(MPI_Comm comm, MPI_Errhandler handler) {
+        return setErrhandler(PMPI_Comm_set_errhandler, comm, handler);
+    }
+};
+
+// A pass-through call: while the real function runs, the checker counts as
+// handling a call, so that what the library calls back (an error handler, a
+// reduction operator) goes straight to the real library, as it does during
+// a checked call, and never starts a round trip to the debug server from
+// inside the library.
+template <auto Real, class... Args>
+inline auto passThrough(Args... args) {
+    if (MPO_in_profile != MPO_PROFILE_CHECKING) return RealCall<Real>::call(args...);
+    MPO_in_profile = MPO_PROFILE_IN_CALL;
+    const auto result = RealCall<Real>::call(args...);
+    MPO_in_profile = MPO_PROFILE_CHECKING;
+    return result;
+}
+
+}  // namespace MPO
+
+#endif
