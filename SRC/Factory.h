@@ -38,6 +38,7 @@ public:
         return it == m_helpers.end() ? nullptr : it->second->createObject();
     }
 
+    bool has(Key id) const { return m_helpers.count(id) != 0; }
     size_t size() const { return m_helpers.size(); }
 
 private:

@@ -6,9 +6,7 @@
 namespace MPO {
 
 int MPO_LogToServer::getMsg(MPO_MsgObject& msg) {
-    our_channel.sendId(msg.getFamilyId(), -1);
-    our_channel.sendId(msg.getId(), -1);
-    our_channel.sendObject(msg, -1);
+    our_channel.sendGroup(msg.getFamilyId(), msg.getId(), &msg, -1);
     if (msg.getMsgType() == MPO_MSG_TYPE_ERROR) {
         int acknowledgement = -1;
         our_channel.receiveId(acknowledgement, -1);

@@ -42,7 +42,9 @@ void DebugServer::runMainLoop() {
     num_clients = world - 1;
     if (num_clients < 0) num_clients = 0;
     client_status.assign(static_cast<size_t>(num_clients), MPO_Clientstate());
-    client_history.assign(static_cast<size_t>(num_clients), std::deque<CallTimestampPair>());
+    client_history.assign(static_cast<size_t>(num_clients), MPO_CallHistory());
+    // MAX_PEND_COUNT 0 or less still keeps the newest call.
+    for (MPO_CallHistory& h : client_history) h.setCapacity(MAX_PEND_COUNT > 1 ? static_cast<size_t>(MAX_PEND_COUNT) : 1);
     client_finished.assign(static_cast<size_t>(num_clients), 0);
     active_clients = num_clients;
     uninitialised_clients = num_clients;
@@ -50,15 +52,8 @@ void DebugServer::runMainLoop() {
     while (active_clients > 0) {
         if (MAX_TIMEOUT_ONE > 0) timer.sleep(MAX_TIMEOUT_ONE);
 
-        int source = -1;
-        while (true) {
-            source = -1;
-            if (my_channel.poll(source)) {
-                readGroup(source);
-                continue;
-            }
-            if (uninitialised_clients > 0) continue;
-            break;
+        // Until every client's first call has arrived the loop only reads.
+        while (drain() || uninitialised_clients > 0) {
         }
 
         if (finished_clients > 0) {
@@ -101,23 +96,31 @@ bool DebugServer::allUnfinishedPending() const {
     return unfinished > 0;
 }
 
-void DebugServer::readGroup(int c) {
-    int family = -1, id = -1;
-    my_channel.receiveId(family, c);
-    if (family == FAMILY_ID_CALL_RETURNED) {
+bool DebugServer::drain() {
+    bool any = false;
+    while (my_channel.receiveGroup(group)) {
+        any = true;
+        handleGroup(group);
+    }
+    return any;
+}
+
+void DebugServer::handleGroup(const MPO_ChannelGroup& g) {
+    const int c = g.source;
+    if (c < 0 || c >= num_clients) return;
+    if (g.family == FAMILY_ID_CALL_RETURNED) {
         // The client is out of its blocking call and runs its own code.
         const MPO_State state = client_status[c].getState();
         if (state == MPO_State(MPO_STATE_ID_RELEASED) || state == MPO_State(MPO_STATE_ID_PENDING))
             client_status[c].setState(MPO_State(MPO_STATE_ID_RUNNING));
         return;
     }
-    my_channel.receiveId(id, c);
-    if (family != FAMILY_ID_AUXILIARY) ++clock;
-    if (family == FAMILY_ID_CALLOBJECT) {
-        handleCall(c, id);
-    } else if (family == FAMILY_ID_AUXILIARY && id == AUXILIARY_ID_MSGOBJECT) {
-        handleMessage(c);
-    } else if (family == FAMILY_ID_AUXILIARY && id == AUXILIARY_ID_FINALIZE_DONE) {
+    if (g.family != FAMILY_ID_AUXILIARY) ++clock;
+    if (g.family == FAMILY_ID_CALLOBJECT) {
+        handleCall(g);
+    } else if (g.family == FAMILY_ID_AUXILIARY && g.id == AUXILIARY_ID_MSGOBJECT) {
+        handleMessage(g);
+    } else if (g.family == FAMILY_ID_AUXILIARY && g.id == AUXILIARY_ID_FINALIZE_DONE) {
         // Every finding of the client's MPI_Finalize has been read and
         // written: only now may it finalize.
         my_channel.sendId(1, c);
@@ -128,13 +131,32 @@ void DebugServer::readGroup(int c) {
     }
 }
 
-void DebugServer::handleCall(int c, int id) {
-    std::shared_ptr<MPO_Callobject> call(our_call_factory.create(id));
-    if (!call) {
-        // Not a call of this system: take its bytes off the channel, say so
-        // and let the client go on rather than wait for ever.
-        MPO_String discard;
-        my_channel.receiveObject(discard, c);
+// The name of each call as the trace prints it, made once per call id.
+const std::string& DebugServer::callName(int id) {
+    if (id < 0) id = 0;
+    if (static_cast<size_t>(id) >= call_names.size()) call_names.resize(static_cast<size_t>(id) + 1);
+    std::string& name = call_names[static_cast<size_t>(id)];
+    if (name.empty()) {
+        std::unique_ptr<MPO_Callobject> call(our_call_factory.create(id));
+        if (call) name = call->getCallname();
+    }
+    return name;
+}
+
+void DebugServer::echoCall(int id, const char* bytes, size_t n, std::ostream& os) const {
+    std::unique_ptr<MPO_Callobject> call(our_call_factory.create(id));
+    if (!call) return;
+    reader.restart(bytes, n);
+    call->restore(reader);
+    call->debugout(os);
+}
+
+void DebugServer::handleCall(const MPO_ChannelGroup& g) {
+    const int c = g.source;
+    const int id = g.id;
+    if (!our_call_factory.has(id)) {
+        // Not a call of this system: say so and let the client go on
+        // rather than wait for ever.
         std::stringstream text;
         text << "Teplax received an unknown call id " << id << " from rank " << c << "." << std::endl;
         MPO_String body;
@@ -144,39 +166,38 @@ void DebugServer::handleCall(int c, int id) {
         my_channel.sendId(1, c);
         return;
     }
-    my_channel.receiveObject(*call, c);
     client_status[c].setState(MPO_State(MPO_STATE_ID_WAITING));
-    const MPO_SourceLocation where = call->getSourceLocation();
-    CallTimestampPair pair(call, clock, where);
-    client_status[c].setCallTimestampPair(pair);
+    CallTimestampPair& last = client_status[c].lastCall();
+    last.assign(id, g.bytes, g.size, clock, false);
 
-    if (TRACE_CALLS >= 0) {
-        std::deque<CallTimestampPair>& history = client_history[c];
-        if (!history.empty() && static_cast<long>(history.size()) >= MAX_PEND_COUNT) history.pop_front();
-        history.push_back(pair);
-    }
+    if (TRACE_CALLS >= 0) client_history[c].append().assign(id, g.bytes, g.size, clock, true);
 
-    if (TRACE_CALLS > 0 || (TRACE_CALLS == 0 && LOGFILE_TYPE == 2)) {
-        trace_text.str(std::string());
-        trace_text.clear();
-        if (TRACE_CALLS >= 2)
-            call->debugout(trace_text);
-        else
-            trace_text << call->getCallname() << '\n';
-        MPO_String callinfo;
-        callinfo.assign(&trace_text);
-        loop_message.initMsgObject(MPO_MSG_TYPE_NOTE, static_cast<long>(clock), c, TRACE_CALLS > 0 ? "performing" : "",
-                                   callinfo, static_cast<MPO_CALL_ID>(call->getId()), ERR_SUCCESS, where);
-        if (TRACE_CALLS > 0) loop_message.setThreadRank(call->getThreadRank());
-        log(loop_message);
-    }
+    if (TRACE_CALLS > 0 || (TRACE_CALLS == 0 && LOGFILE_TYPE == 2)) traceCall(c, last, g);
 
     if (id == MPO_CALL_ID_INIT || id == MPO_CALL_ID_INIT_THREAD) --uninitialised_clients;
 }
 
-void DebugServer::handleMessage(int c) {
+void DebugServer::traceCall(int c, const CallTimestampPair& call, const MPO_ChannelGroup& g) {
+    trace_text.str(std::string());
+    trace_text.clear();
+    if (TRACE_CALLS >= 2)
+        echoCall(call.getCallId(), g.bytes, g.size, trace_text);
+    else
+        trace_text << callName(call.getCallId()) << '\n';
+    MPO_String callinfo;
+    callinfo.assign(&trace_text);
+    loop_message.initMsgObject(MPO_MSG_TYPE_NOTE, static_cast<long>(clock), c, TRACE_CALLS > 0 ? "performing" : "",
+                               callinfo, static_cast<MPO_CALL_ID>(call.getCallId()), ERR_SUCCESS,
+                               call.getSourceLocation());
+    if (TRACE_CALLS > 0) loop_message.setThreadRank(call.getThreadRank());
+    log(loop_message);
+}
+
+void DebugServer::handleMessage(const MPO_ChannelGroup& g) {
+    const int c = g.source;
     MPO_MsgObject record;
-    my_channel.receiveObject(record, c);
+    reader.restart(g.bytes, g.size);
+    record.restore(reader);
     record.setTimestamp(static_cast<long>(clock));
     log(record);
     char error[] = "TeplaxError", warning[] = "TeplaxWarning", note[] = "TeplaxNote";
@@ -236,9 +257,11 @@ void DebugServer::reportDeadlock() {
     text << "WARNING: all clients are pending!" << std::endl;
     for (int j = 0; j < num_clients; ++j) {
         text << "Last calls (max. " << MAX_PEND_COUNT << ") on node " << j << ":" << std::endl;
-        for (const CallTimestampPair& entry : client_history[j]) {
+        const MPO_CallHistory& history = client_history[j];
+        for (size_t k = 0; k < history.size(); ++k) {
+            const CallTimestampPair& entry = history[k];
             text << " timestamp " << static_cast<long>(entry.getTimestamp()) << ": ";
-            entry.getCall()->debugout(text);
+            echoCall(entry.getCallId(), entry.getBytes().data(), entry.getBytes().size(), text);
             if (entry.getSourceLocation().isValidLocation()) entry.getSourceLocation().debugout(text);
             text << std::endl;
         }
@@ -259,8 +282,8 @@ void DebugServer::reportDeadlock() {
 void DebugServer::release(int i, long pause) {
     my_channel.sendId(1, i);
     timer.sleep(pause);
-    const MPO_Callobject* call = client_status[i].getClientname();
-    const bool mayBlock = call != nullptr && callMayBlock(call->getId());
+    const CallTimestampPair& call = client_status[i].getCallTimestampPair();
+    const bool mayBlock = call.hasCall() && callMayBlock(call.getCallId());
     client_status[i].setState(MPO_State(mayBlock ? MPO_STATE_ID_RELEASED : MPO_STATE_ID_RUNNING));
 }
 

@@ -13,13 +13,13 @@
 
 #include "MPO_Space.h"
 #include "mpo-errcodes.h"
+#include "mpo-messenger.h"
 #include "mpo-state.h"
 #include "mpo-timer.h"
 #include "mpo_MsgObject.h"
 
 namespace MPO {
 
-class Messenger;
 class MPO_LogFile;
 
 class DebugServer : public MPO_Space {
@@ -48,9 +48,15 @@ public:
 
 private:
     void log(MPO_MsgObject& msg) const;
-    void readGroup(int client);
-    void handleCall(int client, int id);
-    void handleMessage(int client);
+    // Reads every group that is waiting; false when none was.
+    bool drain();
+    void handleGroup(const MPO_ChannelGroup& group);
+    void handleCall(const MPO_ChannelGroup& group);
+    void handleMessage(const MPO_ChannelGroup& group);
+    void traceCall(int client, const CallTimestampPair& call, const MPO_ChannelGroup& group);
+    // The call's echo as its class writes it, rebuilt from its bytes.
+    void echoCall(int id, const char* bytes, size_t n, std::ostream& os) const;
+    const std::string& callName(int id);
     bool allUnfinishedPending() const;
     void deadlockTest();
     void reportDeadlock();
@@ -62,7 +68,7 @@ private:
 
     int num_clients = 0;
     std::vector<MPO_Clientstate> client_status;
-    std::vector<std::deque<CallTimestampPair>> client_history;
+    std::vector<MPO_CallHistory> client_history;
     std::vector<char> client_finished;
     MPO_Timestamp clock;
     int active_clients = 0;
@@ -73,6 +79,9 @@ private:
     MPO_MsgObject loop_message;
     MPO_Timer timer;
     std::stringstream trace_text;  // reused for every trace note
+    MPO_ChannelGroup group;        // the group being read
+    std::vector<std::string> call_names;  // by call id, filled on first use
+    mutable MPO_ByteReader reader;
 };
 
 }  // namespace MPO

@@ -1,10 +1,9 @@
 #include "mpo-messenger.h"
 
-#include <sstream>
-#include <string>
-#include <vector>
+#include <cstring>
 
 #include "MPO_Object.h"
+#include "mpo_serial.h"
 
 namespace MPO {
 
@@ -12,7 +11,13 @@ int MessengerUsingMPI::our_tag = 1;
 
 namespace {
 const int kTag = 1;
+
+int32_t intAt(const char* bytes) {
+    int32_t v = 0;
+    std::memcpy(&v, bytes, sizeof v);
+    return v;
 }
+}  // namespace
 
 void MessengerUsingMPI::setCommunicator(MPI_Comm c) {
     PMPI_Comm_dup(c, &m_comm);
@@ -41,27 +46,43 @@ int MessengerUsingMPI::receiveId(int& id, int peer) {
     return 0;
 }
 
-int MessengerUsingMPI::sendObject(MPO_Object& obj, int peer) {
-    m_out.str(std::string());
-    m_out.clear();
-    obj.save(m_out);
-    const std::string bytes = m_out.str();
-    PMPI_Send(const_cast<char*>(bytes.data()), static_cast<int>(bytes.size()), MPI_BYTE, peerOf(peer), kTag, m_comm);
+int MessengerUsingMPI::sendGroup(int family, int id, const MPO_Object* obj, int peer) {
+    m_out.restart();
+    serial::writeInt(m_out, family);
+    if (familyHasId(family)) serial::writeInt(m_out, id);
+    if (obj) obj->save(m_out);
+    PMPI_Send(const_cast<char*>(m_out.data()), static_cast<int>(m_out.size()), MPI_BYTE, peerOf(peer), kTag, m_comm);
     return 0;
 }
 
-int MessengerUsingMPI::receiveObject(MPO_Object& obj, int peer) {
+// The matched probe takes the message that it finds, so that no other
+// receive can come between the probe and the receive.
+int MessengerUsingMPI::receiveGroup(MPO_ChannelGroup& group) {
+    int flag = 0;
+    MPI_Message message;
     MPI_Status status;
-    PMPI_Probe(peerOf(peer), kTag, m_comm, &status);
+    PMPI_Improbe(MPI_ANY_SOURCE, kTag, m_comm, &flag, &message, &status);
+    if (!flag) return 0;
     int n = 0;
     PMPI_Get_count(&status, MPI_BYTE, &n);
     if (n < 0) n = 0;
-    m_buffer.resize(static_cast<size_t>(n) + 1);
-    PMPI_Recv(m_buffer.data(), n, MPI_BYTE, status.MPI_SOURCE, kTag, m_comm, MPI_STATUS_IGNORE);
-    m_in.str(std::string(m_buffer.data(), static_cast<size_t>(n)));
-    m_in.clear();
-    obj.restore(m_in);
-    return 0;
+    if (m_in.size() < static_cast<size_t>(n) || m_in.empty()) m_in.resize(static_cast<size_t>(n) + 1);
+    PMPI_Mrecv(m_in.data(), n, MPI_BYTE, &message, MPI_STATUS_IGNORE);
+    group.source = status.MPI_SOURCE;
+    group.family = -1;
+    group.id = -1;
+    size_t used = 0;
+    if (n >= 4) {
+        group.family = intAt(m_in.data());
+        used = 4;
+        if (familyHasId(group.family) && n >= 8) {
+            group.id = intAt(m_in.data() + 4);
+            used = 8;
+        }
+    }
+    group.bytes = m_in.data() + used;
+    group.size = static_cast<size_t>(n) - used;
+    return 1;
 }
 
 }  // namespace MPO

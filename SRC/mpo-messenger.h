@@ -1,28 +1,47 @@
-// The client-server channel: integers and serialised objects as MPI messages
-// with tag 1 on a private duplicate of MPI_COMM_WORLD, through the PMPI_
-// entries so that the checker never checks its own traffic.
+// The client-server channel: every group a client sends (a call, a
+// finding, a marker) is one MPI message with tag 1 on a private duplicate
+// of MPI_COMM_WORLD, and every reply of the server one integer; all through
+// the PMPI_ entries, so that the checker never checks its own traffic.
+//
+// A group's bytes: the int32 family; for the call and auxiliary families
+// the int32 object id; then the bytes of the object's save, if any.
 #ifndef MPO_MESSENGER_H
 #define MPO_MESSENGER_H
 
-#include <sstream>
-#include <string>
 #include <vector>
 
+#include "mpo-bytestream.h"
+#include "mpo_interface.h"
 #include "teplax_mpi.h"
 
 namespace MPO {
 
 class MPO_Object;
 
+// One group as the server takes it off the channel; the bytes stay valid
+// until the next group is taken.
+struct MPO_ChannelGroup {
+    int source = -1;
+    int family = -1;
+    int id = -1;
+    const char* bytes = nullptr;
+    size_t size = 0;
+};
+
 class Messenger {
 public:
     virtual ~Messenger() {}
-    // 1 when a message from any process is waiting (its sender in source).
+    // 1 when a message from any process is waiting (its sender in source);
+    // nothing is taken.
     virtual int poll(int& source) = 0;
+    // One integer: the server's release or acknowledgement.
     virtual int sendId(int id, int peer) = 0;
     virtual int receiveId(int& id, int peer) = 0;
-    virtual int sendObject(MPO_Object& obj, int peer) = 0;
-    virtual int receiveObject(MPO_Object& obj, int peer) = 0;
+    // One group as one message; obj may be null (a marker).
+    virtual int sendGroup(int family, int id, const MPO_Object* obj, int peer) = 0;
+    // Takes the next waiting group of any process without blocking: 1 with
+    // the group filled, 0 when none waits.
+    virtual int receiveGroup(MPO_ChannelGroup& group) = 0;
 };
 
 class MessengerUsingMPI : public Messenger {
@@ -34,8 +53,8 @@ public:
     int poll(int& source) override;
     int sendId(int id, int peer) override;
     int receiveId(int& id, int peer) override;
-    int sendObject(MPO_Object& obj, int peer) override;
-    int receiveObject(MPO_Object& obj, int peer) override;
+    int sendGroup(int family, int id, const MPO_Object* obj, int peer) override;
+    int receiveGroup(MPO_ChannelGroup& group) override;
 
     // Whether setCommunicator has run: before it the channel cannot carry
     // anything.
@@ -49,11 +68,14 @@ private:
 
     int m_defaultPeer = -2;
     MPI_Comm m_comm = MPI_COMM_NULL;
-    // Kept between messages: building a stream costs more than using one.
-    std::ostringstream m_out;
-    std::istringstream m_in;
-    std::vector<char> m_buffer;
+    // Kept between messages: a fresh buffer per message costs more than
+    // the message.
+    MPO_ByteWriter m_out;
+    std::vector<char> m_in;
 };
+
+// Whether a group of this family carries an object id after the family.
+inline bool familyHasId(int family) { return family == FAMILY_ID_CALLOBJECT || family == FAMILY_ID_AUXILIARY; }
 
 }  // namespace MPO
 

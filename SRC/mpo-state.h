@@ -3,7 +3,8 @@
 #ifndef MPO_STATE_H
 #define MPO_STATE_H
 
-#include <memory>
+#include <string>
+#include <vector>
 
 #include "MPO_Object.h"
 #include "mpo_SourceLocation.h"
@@ -54,32 +55,76 @@ private:
     long m_count = 0;
 };
 
-// The call object is shared by the client's last-call slot and its history,
-// and freed when neither holds it any more.
+// One received call as the server keeps it: its id, the clock at its
+// arrival, its location and thread rank, and, for the history, the bytes
+// it came in.  The call object itself is rebuilt from the bytes only when
+// it must be printed (the deadlock report, the full trace), so keeping a
+// call costs no object and, once the buffers have grown, no allocation.
 class CallTimestampPair {
 public:
     CallTimestampPair() {}
-    CallTimestampPair(std::shared_ptr<MPO_Callobject> call, MPO_Timestamp stamp, const MPO_SourceLocation& where)
-        : m_call(std::move(call)), m_stamp(stamp), m_location(where) {}
-    MPO_Callobject* getCall() const { return m_call.get(); }
+    // Takes a call's header (line, file, thread rank) from the front of its
+    // bytes; keepBytes also keeps a copy of all of them.  False when the
+    // header ends early.
+    bool assign(int id, const char* bytes, size_t n, MPO_Timestamp stamp, bool keepBytes);
+    int getCallId() const { return m_id; }
     MPO_Timestamp getTimestamp() const { return m_stamp; }
-    const MPO_SourceLocation& getSourceLocation() const { return m_location; }
+    // Borrows this record's file name: valid while the record is unchanged.
+    MPO_SourceLocation getSourceLocation() const { return MPO_SourceLocation(m_file.c_str(), m_line); }
+    int getThreadRank() const { return m_threadRank; }
+    const std::vector<char>& getBytes() const { return m_bytes; }
+    bool hasCall() const { return m_id >= 0; }
 
 private:
-    std::shared_ptr<MPO_Callobject> m_call;
+    int m_id = -1;
     MPO_Timestamp m_stamp;
-    MPO_SourceLocation m_location;
+    int m_line = 0;
+    std::string m_file;
+    int m_threadRank = 0;
+    std::vector<char> m_bytes;
+};
+
+// A client's newest calls, oldest first, in a ring that keeps its storage.
+class MPO_CallHistory {
+public:
+    // capacity 1 or more.
+    void setCapacity(size_t capacity) {
+        m_entries.assign(capacity, CallTimestampPair());
+        m_first = 0;
+        m_count = 0;
+    }
+    // The slot for the newest call: the oldest one makes room when full.
+    CallTimestampPair& append() {
+        const size_t capacity = m_entries.size();
+        if (m_count == capacity) {
+            m_first = (m_first + 1) % capacity;
+            --m_count;
+        }
+        CallTimestampPair& slot = m_entries[(m_first + m_count) % capacity];
+        ++m_count;
+        return slot;
+    }
+    // Drops the newest call (one that could not be read).
+    void dropNewest() {
+        if (m_count > 0) --m_count;
+    }
+    size_t size() const { return m_count; }
+    const CallTimestampPair& operator[](size_t i) const { return m_entries[(m_first + i) % m_entries.size()]; }
+
+private:
+    std::vector<CallTimestampPair> m_entries;
+    size_t m_first = 0;
+    size_t m_count = 0;
 };
 
 class MPO_Clientstate {
 public:
     MPO_Clientstate() {}
-    void setCallTimestampPair(const CallTimestampPair& pair) { m_last = pair; }
+    CallTimestampPair& lastCall() { return m_last; }
+    const CallTimestampPair& getCallTimestampPair() const { return m_last; }
     void setState(const MPO_State& state) { m_state = static_cast<MPO_STATE_ID>(state.getId()); }
     MPO_State getState() const { return MPO_State(m_state); }
-    MPO_Callobject* getClientname() const { return m_last.getCall(); }
     MPO_Timestamp getTimestamp() const { return m_last.getTimestamp(); }
-    const CallTimestampPair& getCallTimestampPair() const { return m_last; }
 
 private:
     MPO_STATE_ID m_state = MPO_LAST_STATE_ID;

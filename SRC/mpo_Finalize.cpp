@@ -216,8 +216,7 @@ void MPO_Finalize::printResourceGraphs() {
 // come.  So no finding is lost and no large one can block the client.
 int MPO_Finalize::callNativeMPI() {
     checkPrerequisites();
-    our_channel.sendId(FAMILY_ID_AUXILIARY, -1);
-    our_channel.sendId(AUXILIARY_ID_FINALIZE_DONE, -1);
+    our_channel.sendGroup(FAMILY_ID_AUXILIARY, AUXILIARY_ID_FINALIZE_DONE, nullptr, -1);
     int secondRelease = -1;
     our_channel.receiveId(secondRelease, -1);
     return PMPI_Finalize();

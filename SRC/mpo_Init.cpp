@@ -86,9 +86,7 @@ int MPO_Init::becomeServerOrWait() {
         DebugServer server(our_channel);
         server.runMainLoop();
     }
-    our_channel.sendId(getFamilyId(), -1);
-    our_channel.sendId(getId(), -1);
-    our_channel.sendObject(*this, -1);
+    our_channel.sendGroup(getFamilyId(), getId(), this, -1);
     int release = -1;
     our_channel.receiveId(release, -1);
     return 0;

@@ -19,7 +19,7 @@ inline int checkedCall(MPO_Callobject& call, RealCall real) {
     if (MPO_in_profile != MPO_PROFILE_CHECKING) return real();
     MPO_in_profile = MPO_PROFILE_IN_CALL;
     int result = call.callDebugServer();
-    if (MayBlock) MPO_Space::our_channel.sendId(FAMILY_ID_CALL_RETURNED, -1);
+    if (MayBlock) MPO_Space::our_channel.sendGroup(FAMILY_ID_CALL_RETURNED, 0, nullptr, -1);
     MPO_in_profile = MPO_PROFILE_CHECKING;
     return result;
 }

@@ -10,8 +10,8 @@ public:
     int poll(int&) override { return 0; }
     int sendId(int, int) override { return 0; }
     int receiveId(int&, int) override { return 0; }
-    int sendObject(MPO::MPO_Object&, int) override { return 0; }
-    int receiveObject(MPO::MPO_Object&, int) override { return 0; }
+    int sendGroup(int, int, const MPO::MPO_Object*, int) override { return 0; }
+    int receiveGroup(MPO::MPO_ChannelGroup&) override { return 0; }
 };
 
 #endif

@@ -1,7 +1,6 @@
 // Client state and call-history records, the settings and the thread object.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <sstream>
 
 #include "MPO_IThreadSynchronisation.h"
@@ -16,7 +15,7 @@ namespace {
 TEST(ClientState, DefaultsAndComparisons) {
     MPO_Clientstate state;
     EXPECT_TRUE(state.getState() == MPO_State(MPO_LAST_STATE_ID));
-    EXPECT_EQ(state.getClientname(), nullptr);
+    EXPECT_FALSE(state.getCallTimestampPair().hasCall());
     EXPECT_EQ(static_cast<long>(state.getTimestamp()), 0);
     EXPECT_TRUE(MPO_State(MPO_STATE_ID_RELEASED) == MPO_State(MPO_STATE_ID_RELEASED));
     EXPECT_TRUE(MPO_State(MPO_STATE_ID_RELEASED) != MPO_State(MPO_STATE_ID_PENDING));
@@ -33,22 +32,55 @@ TEST(ClientState, DefaultsAndComparisons) {
     EXPECT_EQ(static_cast<long>(t), 3);
 }
 
-TEST(ClientState, KeepsItsOwnLocationAndFreesTheCallWithTheLastReference) {
-    auto call = std::make_shared<MPO_Barrier>();
-    std::weak_ptr<MPO_Barrier> alive = call;
+std::string bytesOf(const MPO_Object& obj) {
+    std::ostringstream os;
+    obj.save(os);
+    return os.str();
+}
+
+// A kept call is its header read off its bytes: the location and thread
+// rank are the record's own copies, and a call rebuilt from the kept bytes
+// echoes as the client's did.
+TEST(ClientState, KeepsTheHeaderAndTheBytesOfACall) {
+    MPO_Barrier sent{MPO_Comm(MPI_COMM_SELF)};
     std::string file = "loop.c";
+    sent.setSourceLocation(10, file.c_str());
+    const std::string bytes = bytesOf(sent);
     MPO_Clientstate state;
-    {
-        CallTimestampPair pair(call, MPO_Timestamp(4), MPO_SourceLocation(file.c_str(), 10));
-        state.setCallTimestampPair(pair);
-    }
+    ASSERT_TRUE(state.lastCall().assign(sent.getId(), bytes.data(), bytes.size(), MPO_Timestamp(4), true));
     file = "gone";
-    EXPECT_STREQ(state.getCallTimestampPair().getSourceLocation().getFileName(), "loop.c");
-    EXPECT_EQ(state.getClientname(), call.get());
-    call.reset();
-    EXPECT_FALSE(alive.expired());
-    state.setCallTimestampPair(CallTimestampPair());
-    EXPECT_TRUE(alive.expired());
+    const CallTimestampPair& kept = state.getCallTimestampPair();
+    EXPECT_STREQ(kept.getSourceLocation().getFileName(), "loop.c");
+    EXPECT_EQ(kept.getSourceLocation().getCodeline(), 10);
+    EXPECT_EQ(kept.getCallId(), MPO_CALL_ID_BARRIER);
+    EXPECT_EQ(static_cast<long>(kept.getTimestamp()), 4);
+    EXPECT_EQ(std::string(kept.getBytes().begin(), kept.getBytes().end()), bytes);
+
+    // Without a location the header is line 0 and the thread rank.
+    MPO_Barrier plain{MPO_Comm(MPI_COMM_SELF)};
+    const std::string short_bytes = bytesOf(plain);
+    CallTimestampPair record;
+    EXPECT_TRUE(record.assign(plain.getId(), short_bytes.data(), short_bytes.size(), MPO_Timestamp(5), false));
+    EXPECT_FALSE(record.getSourceLocation().isValidLocation());
+    EXPECT_TRUE(record.getBytes().empty());
+    // A header cut short is said, and never read past.
+    for (size_t cut = 0; cut < bytes.size() - 4; ++cut)
+        EXPECT_FALSE(record.assign(sent.getId(), bytes.data(), cut, MPO_Timestamp(6), true)) << cut;
+}
+
+TEST(CallHistory, KeepsTheNewestCallsOldestFirst) {
+    MPO_CallHistory history;
+    history.setCapacity(3);
+    const char header[8] = {0};
+    for (int id = 1; id <= 5; ++id) history.append().assign(id, header, sizeof header, MPO_Timestamp(id), true);
+    ASSERT_EQ(history.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(history[i].getCallId(), static_cast<int>(i) + 3);
+    MPO_CallHistory one;
+    one.setCapacity(1);
+    one.append().assign(7, header, sizeof header, MPO_Timestamp(7), true);
+    one.append().assign(8, header, sizeof header, MPO_Timestamp(8), true);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0].getCallId(), 8);
 }
 
 TEST(Settings, EnvironmentOrDefault) {
