@@ -80,6 +80,7 @@ void DebugServer::runMainLoop() {
     }
 
     if (my_log) my_log->closeLog();
+    my_channel.stopReceiving();
     PMPI_Finalize();
     std::exit(0);
 }

@@ -4,7 +4,13 @@
 // the PMPI_ entries, so that the checker never checks its own traffic.
 //
 // A group's bytes: the int32 family; for the call and auxiliary families
-// the int32 object id; then the bytes of the object's save, if any.
+// the int32 object id; then the bytes of the object's save, if any.  A
+// group of more than kGroupSlot bytes travels as an announcement (int32 -1,
+// int32 its size) with tag 1 and then itself with tag 2.
+//
+// The server keeps one receive posted for every client, so that a group
+// lands in its buffer directly: matching it against a probe first costs
+// more than the rest of the server's work on a call.
 #ifndef MPO_MESSENGER_H
 #define MPO_MESSENGER_H
 
@@ -42,6 +48,8 @@ public:
     // Takes the next waiting group of any process without blocking: 1 with
     // the group filled, 0 when none waits.
     virtual int receiveGroup(MPO_ChannelGroup& group) = 0;
+    // Ends the server's receiving before it finalizes MPI.
+    virtual void stopReceiving() {}
 };
 
 class MessengerUsingMPI : public Messenger {
@@ -55,6 +63,9 @@ public:
     int receiveId(int& id, int peer) override;
     int sendGroup(int family, int id, const MPO_Object* obj, int peer) override;
     int receiveGroup(MPO_ChannelGroup& group) override;
+    void stopReceiving() override;
+
+    static const size_t kGroupSlot = 4096;
 
     // Whether setCommunicator has run: before it the channel cannot carry
     // anything.
@@ -65,6 +76,10 @@ public:
 
 private:
     int peerOf(int peer) const { return peer == -1 ? m_defaultPeer : peer; }
+    void startReceiving();
+    // Frees the slot of the group handed out last and collects completed
+    // receives; true when a group is ready.
+    bool collect();
 
     int m_defaultPeer = -2;
     MPI_Comm m_comm = MPI_COMM_NULL;
@@ -72,6 +87,17 @@ private:
     // the message.
     MPO_ByteWriter m_out;
     std::vector<char> m_in;
+
+    // The server's posted receives, one per client, and their buffers.
+    bool m_receiving = false;
+    std::vector<MPI_Request> m_requests;
+    std::vector<char> m_slots;
+    std::vector<MPI_Status> m_statuses;
+    std::vector<int> m_completed;
+    std::vector<int> m_counts;  // bytes received, by client
+    std::vector<int> m_ready;  // clients whose group has arrived, in order
+    size_t m_readyFirst = 0;
+    int m_handedOut = -1;      // the client whose slot the last group used
 };
 
 // Whether a group of this family carries an object id after the family.
