@@ -1,5 +1,6 @@
 #include "mpo_Comm_remote_group.h"
 
+#include "MPO_Groupconstructor.h"
 #include "MPO_ResourceGatherer.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
@@ -32,10 +33,7 @@ std::istream& MPO_Comm_remote_group::restore(std::istream& is) {
 int MPO_Comm_remote_group::callNativeMPI() {
     checkPrerequisites();
     const int result = PMPI_Comm_remote_group(comm, group);
-    if (result == MPI_SUCCESS && group && *group != MPI_GROUP_NULL && *group != MPI_GROUP_EMPTY) {
-        our_groups.insert(MPO_Group(*group));
-        our_group_traces->addAndSetCreation(MPO_Group(*group), getSourceLocation());
-    }
+    if (result == MPI_SUCCESS) MPO_Groupconstructor::enterCreated(group, getSourceLocation());
     return result;
 }
 
