@@ -76,12 +76,11 @@ void MPO_Errhandlers::countSet(MPI_Errhandler set, MPI_Errhandler replaced) {
     dropReference(replaced);
 }
 
-int MPO_Errhandlers::reportErrhandlerNotValid(const MPI_Errhandler* historyOf, const MPO_Comm* commHistoryOf) const {
+int MPO_Errhandlers::reportErrhandlerNotValid(const MPI_Errhandler* historyOf) const {
     if (!checks::gateOpen(MPO_MSG_TYPE_ERROR)) return 0;
     std::stringstream text;
     text << MSG_ERROR << getCallname() << ": errhandler is not valid!" << std::endl;
     if (historyOf) our_errhandler_traces->findAndPrintTraceNamed(*historyOf, text, "errhandler");
-    if (commHistoryOf) checks::commHistory(*commHistoryOf, "comm").print(text);
     return checks::report(*this, MPO_MSG_TYPE_ERROR, ERR_ERRHANDLER_NOT_VALID, text);
 }
 

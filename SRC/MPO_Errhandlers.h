@@ -53,9 +53,8 @@ public:
 
 protected:
     // "errhandler is not valid!" (code 56), gated; with the handler's history
-    // named "errhandler" when a handler is given, the communicator's history
-    // named "comm" when a communicator is given.
-    int reportErrhandlerNotValid(const MPI_Errhandler* historyOf, const MPO_Comm* commHistoryOf = nullptr) const;
+    // named "errhandler" when a handler is given.
+    int reportErrhandlerNotValid(const MPI_Errhandler* historyOf) const;
 
     // The communicator check of MPI_Errhandler_get and MPI_Errhandler_set,
     // with the communicator's history or without.
