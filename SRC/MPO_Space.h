@@ -27,7 +27,8 @@ class MPO_LogFile;
 class MPO_IThreadSynchronisation;
 template <class T> class MPO_ResourceGatherer;
 
-// Use count and freed mark of an error handler.
+// The references to an error handler, counted as the library counts them
+// (MPO_Errhandlers), and whether MPI_Errhandler_free has named it.
 struct MPO_ErrhandlerRecord {
     int use_count = 0;
     int freed = 0;

@@ -125,6 +125,11 @@ void DebugServer::readGroup(int c) {
             client_finished[c] = 1;
             ++finished_clients;
         }
+    } else if (family == FAMILY_ID_AUXILIARY && id == AUXILIARY_ID_ABORT_PENDING) {
+        // The client is about to end the job: what the log holds back must
+        // reach the file first, its warnings included.
+        if (my_log) my_log->sync();
+        my_channel.sendId(1, c);
     }
 }
 

@@ -30,7 +30,11 @@ enum MPO_AUXILIARY_ID {
     // Sent alone (no object bytes) by a client's MPI_Finalize once it has
     // sent all its shutdown findings: the server gives the second release
     // only after it has read them.
-    AUXILIARY_ID_FINALIZE_DONE = 4
+    AUXILIARY_ID_FINALIZE_DONE = 4,
+    // Sent alone by a client's MPI_Abort once it has sent its findings: the
+    // server writes its log out and answers with one integer, and only then
+    // may the client end the job.
+    AUXILIARY_ID_ABORT_PENDING = 5
 };
 
 enum MPO_CALL_ID {
