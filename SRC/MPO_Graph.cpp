@@ -20,8 +20,8 @@ int MPO_Graph::checkCommGraph() {
     int status = MPI_UNDEFINED;
     PMPI_Topo_test(comm, &status);
     if (status == MPI_GRAPH) return 0;
-    return checks::reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_COMM_NOT_GRAPH, ": Communicator has no graph structure ! ",
-                                 {checks::commHistory(comm, "comm")});
+    return checks::reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_COMM_NOT_GRAPH,
+                                 ": Communicator has no graph structure ! ", {checks::commHistory(comm, "comm")});
 }
 
 int MPO_Graph::checkNewGraphSize(int nnodes, const checks::Histories& histories) {

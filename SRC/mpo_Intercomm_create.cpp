@@ -123,7 +123,8 @@ int MPO_Intercomm_create::checkLeaderRemote() {
     if (remote_leader == MPI_ANY_SOURCE)
         return reportCreate(MPO_MSG_TYPE_ERROR, ERR_LEADER_ANY_SOURCE,
                             ": Remote_leader is MPI_ANY_SOURCE! Not allowed in this call.");
-    if (remote_leader < 0) return reportCreate(MPO_MSG_TYPE_ERROR, ERR_LEADER_NEGATIVE, ": Remote_leader less than 0 !");
+    if (remote_leader < 0)
+        return reportCreate(MPO_MSG_TYPE_ERROR, ERR_LEADER_NEGATIVE, ": Remote_leader less than 0 !");
     if (!checks::commUsable(peer_comm)) return 0;
     int size = -1;
     PMPI_Comm_size(peer_comm, &size);
