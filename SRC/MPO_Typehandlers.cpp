@@ -58,6 +58,11 @@ int checkBufferDatatype(const MPO_Callobject& call, const MPO_Datatype& datatype
     const int code = checks::reportDatatypeVerdict(call, v, details, histories);
     return code == ERR_DATATYPE_NULL || code == ERR_DATATYPE_NOT_VALID ? ERR_SUCCESS : code;
 }
+
+int refuseNullPointer() {
+    PMPI_Comm_call_errhandler(MPI_COMM_WORLD, MPI_ERR_ARG);
+    return MPI_ERR_ARG;
+}
 }  // namespace datatypes
 
 void MPO_Typehandlers::recordUsage() { our_datatype_traces->findAndAddUsage(datatype, getSourceLocation()); }

@@ -49,6 +49,11 @@ namespace datatypes {
 // Returns the code sent, 0 also after the null and not-valid errors.
 int checkBufferDatatype(const MPO_Callobject& call, const MPO_Datatype& datatype, const checks::DetailTable& details,
                         const checks::Histories& histories);
+
+// In place of a real call that would follow a null pointer it was given
+// (MPI_Get_count does): the library's answer to a bad argument, MPI_ERR_ARG
+// through the error handler of MPI_COMM_WORLD.
+int refuseNullPointer();
 }  // namespace datatypes
 
 }  // namespace MPO

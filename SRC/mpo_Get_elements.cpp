@@ -46,6 +46,7 @@ const checks::DetailTable& countDetails() {
 
 int MPO_Get_elements::checkPrerequisites() {
     checkDatatype();
+    checks::checkPointer(*this, status, "status", histories());
     checks::checkPointer(*this, count, "count", histories());
     return 0;
 }
@@ -58,10 +59,12 @@ int MPO_Get_elements::checkCountUndefined() {
                                  histories());
 }
 
-// The count is the library's answer only when the call succeeded.
+// The count is the library's answer only when the call succeeded.  The
+// library reads the status and writes the count without testing for null.
 int MPO_Get_elements::callNativeMPI() {
     checkPrerequisites();
     our_datatype_traces->findAndAddUsage(datatype, getSourceLocation());
+    if (!status || !count) return datatypes::refuseNullPointer();
     const int result = PMPI_Get_elements(status, datatype, count);
     if (result == MPI_SUCCESS) checkCountUndefined();
     return result;
