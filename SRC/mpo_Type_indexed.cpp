@@ -12,9 +12,9 @@ MPO_Type_indexed::MPO_Type_indexed(int count, const int* array_of_blocklengths, 
 std::ostream& MPO_Type_indexed::debugout(std::ostream& os) const {
     os << getCallname() << "(";
     os << "count = " << count;
-    os << ", *array_of_blocklengths";
-    os << ", *array_of_displacements";
-    os << ", oldtype = " << oldtype;
+    os << ", *array_of_blocklengths, ";
+    os << " *array_of_displacements, ";
+    os << "oldtype = " << oldtype;
     os << ", *newtype";
     return endEcho(os);
 }
