@@ -71,8 +71,6 @@ ElementWords elementWords(TEPLAX_ERR_CODES code) {
             return {false, "is not valid!"};
         case ERR_DATATYPE_NULL:
             return {false, "is MPI_DATATYPE_NULL!"};
-        case ERR_DATATYPE_NOT_COMMITTED:
-            return {false, "is not committed!"};
         case ERR_DATATYPE_IS_C:
             return {false, "is C-Type!"};
         case ERR_DATATYPE_IS_FORTRAN:
@@ -87,11 +85,8 @@ ElementWords elementWords(TEPLAX_ERR_CODES code) {
             return {true, "is optional C-Type!"};
         case ERR_DATATYPE_OPTIONAL_FORTRAN:
             return {true, "is optional Fortran-type!"};
-        case WARN_DATATYPE_OPTIONAL_C:
-        case WARN_DATATYPE_OPTIONAL_FORTRAN:
+        default:  // WARN_DATATYPE_OPTIONAL_C, WARN_DATATYPE_OPTIONAL_FORTRAN
             return {true, "is only optional!"};
-        default:
-            return {true, "is for constructing derived datatypes!"};
     }
 }
 }  // namespace
