@@ -9,6 +9,7 @@
 #include "Factory.h"
 #include "MPO_Callobject.h"
 #include "MPO_LogFile.h"
+#include "MPO_OutputFile.h"
 #include "mpo-envvar.h"
 #include "mpo-messenger.h"
 #include "mpo-serverlog.h"
@@ -86,6 +87,14 @@ void DebugServer::runMainLoop() {
 
     if (my_log) my_log->closeLog();
     PMPI_Finalize();
+    // A log or usage file that lost output was said when it happened; the
+    // job must not end as if everything had been kept.
+    if (outputLost()) {
+        std::cerr << "Teplax: not everything could be written to the files of this run (see above); the job ends with "
+                     "status 1."
+                  << std::endl;
+        std::exit(1);
+    }
     std::exit(0);
 }
 
@@ -110,6 +119,8 @@ void DebugServer::readGroup(int c) {
         handleCall(c, id);
     } else if (family == FAMILY_ID_AUXILIARY && id == AUXILIARY_ID_MSGOBJECT) {
         handleMessage(c);
+    } else if (family == FAMILY_ID_AUXILIARY && id == AUXILIARY_ID_OUTPUT_LOST) {
+        noteOutputLost();
     } else if (family == FAMILY_ID_AUXILIARY && id == AUXILIARY_ID_FINALIZE_DONE) {
         // Every finding of the client's MPI_Finalize has been read and
         // written: only now may it finalize.
@@ -165,6 +176,8 @@ void DebugServer::handleCall(int c, int id) {
     }
 
     if (id == MPO_CALL_ID_INIT || id == MPO_CALL_ID_INIT_THREAD) --uninitialised_clients;
+    // The job ends soon after this client is released: the log is whole first.
+    if (id == MPO_CALL_ID_ABORT && my_log) my_log->sync(true);
 }
 
 void DebugServer::handleMessage(int c) {
@@ -210,6 +223,8 @@ void DebugServer::deadlockTest() {
         const Clock::time_point now = Clock::now();
         if (now >= end) break;
         if (now >= spinUntil) {
+            // Idle: the log may catch up on work it put off.
+            if (my_log) my_log->sync();
             long left = static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(end - now).count());
             timer.sleep(left < 1000 ? left : 1000);
         }

@@ -1,5 +1,6 @@
 #include "mpo-serverlog.h"
 
+#include <csignal>
 #include <iostream>
 
 #include "MPO_LogASCII.h"
@@ -9,6 +10,9 @@
 namespace MPO {
 
 MPO_LogFile* createServerLog(int logfileType, DebugServer& server) {
+    // The server's process is the checker's alone: a limit on the size of
+    // files makes a write fail, which is said, rather than end the server.
+    std::signal(SIGXFSZ, SIG_IGN);
     switch (logfileType) {
         case 0:
             return new MPO_LogASCII("TeplaxLog.txt");

@@ -27,7 +27,11 @@ enum MPO_AUXILIARY_ID {
     // Sent alone (no object bytes) by a client's MPI_Finalize once it has
     // sent all its shutdown findings: the server gives the second release
     // only after it has read them.
-    AUXILIARY_ID_FINALIZE_DONE = 4
+    AUXILIARY_ID_FINALIZE_DONE = 4,
+    // Sent alone by a client's MPI_Finalize, before the marker above, when
+    // the client could not write a file of its own (a usage file): the
+    // server then ends the job with a status that says so.
+    AUXILIARY_ID_OUTPUT_LOST = 5
 };
 
 enum MPO_CALL_ID {
