@@ -159,15 +159,17 @@ MPO_MsgObject note(const char* file, int line, MPO_CALL_ID id, const char* call,
     return MPO_MsgObject(MPO_MSG_TYPE_NOTE, 1, 0, text, call, id, ERR_SUCCESS, MPO_SourceLocation(file, line));
 }
 
-TEST_F(LogCubeTest, FreshLogIsTheWritersGoldenModelWrittenAtClose) {
+TEST_F(LogCubeTest, FreshLogIsTheWritersGoldenModelFromStartUpOn) {
     Sink log;
     for (const char* page : {"PerformanceRoot", "PerformanceInfos", "PerformanceWarnings", "PerformanceNotes",
                              "PerformanceErrors", "UnkownLocationNotes", "UnkownLocationInfos",
                              "UnkownLocationWarnings", "UnkownLocationErrors"}) {
         EXPECT_TRUE(exists(std::string("TEPLAX_HTML/") + page + ".html")) << page;
     }
-    EXPECT_FALSE(exists("TeplaxLog.cube")) << "written before the first flush";
+    // A job that ends at once still leaves a whole document, and whole pages.
     const std::string before = log.document();
+    EXPECT_EQ(readFile("TeplaxLog.cube"), before);
+    EXPECT_EQ(count(readFile("TEPLAX_HTML/PerformanceRoot.html"), kTrailer), 1u);
     EXPECT_EQ(log.closeLog(), 0);
     EXPECT_EQ(normalised(readFile("TeplaxLog.cube")), withoutRanks(golden("cube_fresh_log.cube")));
     EXPECT_NE(readFile("TeplaxLog.cube").find("<murl>file://" TEPLAX_TEST_DOC_DIR "/</murl>"), std::string::npos);
@@ -199,8 +201,12 @@ TEST_F(LogCubeTest, MessagesGiveTheWritersGoldenModelAndTheirPages) {
                           WARN_REQUEST_NULL, MPO_SourceLocation("src/app", 25));
     warning.setThreadRank(3);
     MPO_MsgObject deadlock(MPO_MSG_TYPE_ERROR, 5, -1, "WARNING: all clients are pending!\n", WARN_POSSIBLE_DEADLOCK);
+    const std::string atStart = readFile("TeplaxLog.cube");
     for (MPO_MsgObject* msg : {&info, &emptyNote, &sendNote, &recvNote, &warning}) EXPECT_EQ(log.getMsg(*msg), 1);
-    EXPECT_FALSE(exists("TeplaxLog.cube")) << "only an Error rewrites the document at flush type 0";
+    log.sync();
+    EXPECT_EQ(readFile("TeplaxLog.cube"), atStart) << "only an Error rewrites the document at flush type 0";
+    EXPECT_NE(readFile("TEPLAX_HTML/PerformanceWarnings.html").find("WARNING: request"), std::string::npos)
+        << "rows reach the pages at the end of each pass";
     EXPECT_EQ(log.getMsg(deadlock), 1);
     ASSERT_TRUE(exists("TeplaxLog.cube"));
     EXPECT_EQ(readFile("TeplaxLog.cube"), log.document());
@@ -258,12 +264,18 @@ TEST_F(LogCubeTest, UnknownTypeIsRecordedAsAnImplementationError) {
     }
 }
 
-TEST_F(LogCubeTest, ImmediateFlushRewritesEverythingAtEachMessage) {
+// Once per server pass, not once per message.
+TEST_F(LogCubeTest, ImmediateFlushRewritesEverythingAtTheEndOfAPass) {
     LOGFLUSH_TYPE = 1;
     Sink log;
+    const std::string atStart = readFile("TeplaxLog.cube");
     MPO_MsgObject msg = note("a.c", 3, MPO_CALL_ID_BARRIER, "MPI_Barrier", "performing");
     log.getMsg(msg);
+    log.getMsg(msg);
+    EXPECT_EQ(readFile("TeplaxLog.cube"), atStart);
+    log.sync();
     EXPECT_EQ(readFile("TeplaxLog.cube"), log.document());
+    EXPECT_NE(readFile("TeplaxLog.cube"), atStart);
     for (const auto& entry : std::filesystem::directory_iterator("TEPLAX_HTML")) {
         const std::string page = readFile(entry.path().string());
         EXPECT_EQ(page.substr(page.size() - kTrailer.size()), kTrailer) << entry.path();
