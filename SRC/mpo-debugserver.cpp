@@ -87,15 +87,7 @@ void DebugServer::runMainLoop() {
 
     if (my_log) my_log->closeLog();
     PMPI_Finalize();
-    // A log or usage file that lost output was said when it happened; the
-    // job must not end as if everything had been kept.
-    if (outputLost()) {
-        std::cerr << "Teplax: not everything could be written to the files of this run (see above); the job ends with "
-                     "status 1."
-                  << std::endl;
-        std::exit(1);
-    }
-    std::exit(0);
+    std::exit(serverExitStatus());
 }
 
 // A client whose MPI_Finalize is done never calls again and does not count;
