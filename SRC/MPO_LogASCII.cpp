@@ -30,7 +30,7 @@ MPO_LogASCII::~MPO_LogASCII() {
 // log without a file name writes nowhere and says nothing (a page of the
 // CUBE log whose directory was refused, which was said).
 bool MPO_LogASCII::createOfstream(std::string fileName) {
-    if (!fileName.empty()) file.create(fileName, "log file");
+    if (!fileName.empty()) file.create(fileName, fileKind);
     logStream.reset(new std::ostream(&file));
     return logStream != nullptr;
 }

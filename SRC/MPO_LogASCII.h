@@ -38,6 +38,7 @@ protected:
 
     // The file outlives the stream that writes into it.
     MPO_OutputFile file;
+    const char* fileKind = "log file";  // how a notice names the file
     std::unique_ptr<std::ostream> logStream;
     bool isOpen = false;
     bool isFlushed = false;

@@ -42,6 +42,7 @@ std::string MPO_LogHTML::escape(const std::string& text) {
 
 MPO_LogHTML::MPO_LogHTML(std::string fileName, bool withStandardColumn_, bool cubePage_)
     : MPO_LogASCII(), withStandardColumn(withStandardColumn_), cubePage(cubePage_) {
+    if (cubePage) fileKind = "page of the CUBE log";
     initMPIStandardReferencer();
     if (createOfstream(fileName)) {
         printHeader();

@@ -130,6 +130,7 @@ bool MPO_OutputFile::create(const std::string& name, const char* what) {
     m_name = name;
     m_what = what;
     m_offset = 0;
+    m_end = 0;
     m_failed = false;
     m_created = false;
     m_fd = createNoFollow(name);
@@ -174,6 +175,7 @@ bool MPO_OutputFile::writeAt(const char* data, std::size_t size) {
         return false;
     }
     m_offset += static_cast<off_t>(size);
+    if (m_offset > m_end) m_end = m_offset;
     return true;
 }
 
@@ -251,7 +253,15 @@ bool MPO_OutputFile::release() {
 }
 
 bool MPO_OutputFile::close() {
-    const bool wasGood = m_created ? release() : good();
+    if (!m_created) return good();
+    flushOut();
+    if (m_end > m_offset && !m_failed) {
+        // A tail that nothing took the place of is not part of the file.
+        if (m_fd < 0) m_fd = ::open(m_name.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (m_fd < 0 || ::ftruncate(m_fd, m_offset) != 0) fail("write", errno);
+        m_end = m_offset;
+    }
+    const bool wasGood = release();
     m_created = false;
     return wasGood;
 }

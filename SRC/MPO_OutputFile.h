@@ -36,9 +36,11 @@ public:
     bool flushOut();
     // As flushOut, with tail written after the buffered bytes; the next
     // bytes land where the tail begins, so the tail ends the file only
-    // until then (the closing tags of an HTML page).
+    // until then, or until the file is closed (the closing tags of an HTML
+    // page).
     bool flushWithTail(const char* tail, std::size_t size);
-    // Flushes and closes the file; false when anything was lost.
+    // Flushes and closes the file, which ends where the last byte written
+    // ends; false when anything was lost.
     bool close();
     // Flushes, then gives back the descriptor and the buffer; the next
     // write opens the file again and goes on at the same place.
@@ -62,6 +64,7 @@ private:
     const char* m_what = "file";
     int m_fd = -1;
     off_t m_offset = 0;  // where the buffer's first byte goes in the file
+    off_t m_end = 0;     // how far the file reaches (a tail may lie beyond)
     std::size_t m_capacity;
     std::unique_ptr<char[]> m_buffer;
     bool m_created = false;
