@@ -6,11 +6,11 @@
 //
 // The document is always whole on disk: it is written from start-up on, and
 // each write replaces the file in one step.  A rewrite costs time in
-// proportion to the document, so that the rewrites an Error asks for are
+// proportion to the document, so the rewrites that Errors ask for are
 // spread: an Error rewrites at once while the document is small or the last
-// rewrite lies well back, else at a later pass; the Error's
-// rows are in its pages before it is acknowledged either way, and the
-// document is brought up to date before the server waits and before a
+// rewrite lies well back, else at the end of a later pass or while the
+// server waits.  The Error's rows are in its pages before it is
+// acknowledged either way, and everything is brought up to date before a
 // client ends the job with MPI_Abort.  Only a few pages hold an open file
 // at a time, whatever the number of call sites.
 #ifndef MPO_LOGCUBE_H
@@ -20,10 +20,10 @@
 #include <cstdint>
 #include <list>
 #include <map>
-#include <unordered_map>
 #include <set>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "Cube.h"

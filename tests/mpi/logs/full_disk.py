@@ -62,8 +62,11 @@ def in_namespace(script, scratch):
 def full(program, scratch, mpirun):
     shutil.rmtree(scratch, ignore_errors=True)
     os.makedirs(os.path.join(scratch, "mnt"))
+    if shutil.which("unshare") is None:
+        print("skipped: no unshare here")
+        return None
     probe = in_namespace('mount -t tmpfs -o size=64k teplax "$0"', scratch)
-    if probe.returncode != 0 or shutil.which("unshare") is None:
+    if probe.returncode != 0:
         print("skipped: no file system of our own can be mounted here (%s)" % probe.stderr.strip())
         return None
     failures = []
