@@ -9,6 +9,7 @@
 #include "Factory.h"
 #include "MPO_Callobject.h"
 #include "MPO_LogFile.h"
+#include "MPO_OutputFile.h"
 #include "mpo-envvar.h"
 #include "mpo-messenger.h"
 #include "mpo-serverlog.h"
@@ -86,7 +87,7 @@ void DebugServer::runMainLoop() {
 
     if (my_log) my_log->closeLog();
     PMPI_Finalize();
-    std::exit(0);
+    std::exit(serverExitStatus());
 }
 
 // A client whose MPI_Finalize is done never calls again and does not count;
@@ -117,6 +118,8 @@ void DebugServer::readGroup(int c) {
         handleCall(c, id);
     } else if (family == FAMILY_ID_AUXILIARY && id == AUXILIARY_ID_MSGOBJECT) {
         handleMessage(c);
+    } else if (family == FAMILY_ID_AUXILIARY && id == AUXILIARY_ID_OUTPUT_LOST) {
+        noteOutputLost();
     } else if (family == FAMILY_ID_AUXILIARY && id == AUXILIARY_ID_FINALIZE_DONE) {
         // Every finding of the client's MPI_Finalize has been read and
         // written: only now may it finalize.
@@ -127,8 +130,9 @@ void DebugServer::readGroup(int c) {
         }
     } else if (family == FAMILY_ID_AUXILIARY && id == AUXILIARY_ID_ABORT_PENDING) {
         // The client is about to end the job: what the log holds back must
-        // reach the file first, its warnings included.
-        if (my_log) my_log->sync();
+        // reach the file first, its warnings included, and the CUBE document
+        // must be whole.
+        if (my_log) my_log->sync(true);
         my_channel.sendId(1, c);
     }
 }
@@ -177,6 +181,8 @@ void DebugServer::handleCall(int c, int id) {
     }
 
     if (id == MPO_CALL_ID_INIT || id == MPO_CALL_ID_INIT_THREAD) --uninitialised_clients;
+    // The job ends soon after this client is released: the log is whole first.
+    if (id == MPO_CALL_ID_ABORT && my_log) my_log->sync(true);
 }
 
 void DebugServer::handleMessage(int c) {
@@ -222,6 +228,8 @@ void DebugServer::deadlockTest() {
         const Clock::time_point now = Clock::now();
         if (now >= end) break;
         if (now >= spinUntil) {
+            // Idle: the log may catch up on work it put off.
+            if (my_log) my_log->sync();
             long left = static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(end - now).count());
             timer.sleep(left < 1000 ? left : 1000);
         }

@@ -34,7 +34,11 @@ enum MPO_AUXILIARY_ID {
     // Sent alone by a client's MPI_Abort once it has sent its findings: the
     // server writes its log out and answers with one integer, and only then
     // may the client end the job.
-    AUXILIARY_ID_ABORT_PENDING = 5
+    AUXILIARY_ID_ABORT_PENDING = 5,
+    // Sent alone by a client's MPI_Finalize, before the marker above, when
+    // the client could not write a file of its own (a usage file): the
+    // server then ends the job with a status that says so.
+    AUXILIARY_ID_OUTPUT_LOST = 6
 };
 
 enum MPO_CALL_ID {
