@@ -169,4 +169,9 @@ const Cube::SeverityRow* Cube::find_sev_row(const Metric* metric, const Cnode* c
     return byCnode != byMetric->second.end() ? &byCnode->second : nullptr;
 }
 
+const std::map<const Cnode*, Cube::SeverityRow>* Cube::find_sev_matrix(const Metric* metric) const {
+    auto byMetric = m_severities.find(metric);
+    return byMetric != m_severities.end() ? &byMetric->second : nullptr;
+}
+
 }  // namespace cube

@@ -24,6 +24,8 @@ class Cube;
 
 class Metric {
 public:
+    // Its place in the model's list of its kind (definition order).
+    std::size_t get_index() const { return m_index; }
     const std::string& get_name() const { return m_name; }
     const std::string& get_uom() const { return m_uom; }
     const std::string& get_val() const { return m_val; }
@@ -49,6 +51,8 @@ private:
 
 class Module {
 public:
+    // Its place in the model's list of its kind (definition order).
+    std::size_t get_index() const { return m_index; }
     const std::string& get_name() const { return m_name; }
 
 private:
@@ -61,6 +65,8 @@ private:
 
 class Region {
 public:
+    // Its place in the model's list of its kind (definition order).
+    std::size_t get_index() const { return m_index; }
     const std::string& get_name() const { return m_name; }
     std::int32_t get_begin() const { return m_begin; }
     std::int32_t get_end() const { return m_end; }
@@ -84,6 +90,8 @@ private:
 
 class Callsite {
 public:
+    // Its place in the model's list of its kind (definition order).
+    std::size_t get_index() const { return m_index; }
     std::int32_t get_line() const { return m_line; }
     const Module* get_mod() const { return m_module; }
     const Region* get_callee() const { return m_callee; }
@@ -103,6 +111,8 @@ private:
 
 class Cnode {
 public:
+    // Its place in the model's list of its kind (definition order).
+    std::size_t get_index() const { return m_index; }
     const Callsite* get_callsite() const { return m_callsite; }
     const Region* get_callee() const { return m_callsite->get_callee(); }
     const Cnode* get_parent() const { return m_parent; }
@@ -175,6 +185,8 @@ private:
 
 class Thread {
 public:
+    // Its place in the model's list of its kind (definition order).
+    std::size_t get_index() const { return m_index; }
     const std::string& get_name() const { return m_name; }
     std::int32_t get_rank() const { return m_rank; }
     const Process* get_process() const { return m_process; }
@@ -232,6 +244,8 @@ public:
     double get_sev(const Metric* metric, const Cnode* cnode, const Thread* thread) const;
     // Null when no severity of the pair was ever set.
     const SeverityRow* find_sev_row(const Metric* metric, const Cnode* cnode) const;
+    // The severities of one metric by call node; null when none was set.
+    const std::map<const Cnode*, SeverityRow>* find_sev_matrix(const Metric* metric) const;
 
     // Every list keeps definition order.
     const std::map<std::string, std::string>& get_attrs() const { return m_attrs; }

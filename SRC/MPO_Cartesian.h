@@ -1,9 +1,13 @@
-// Family base of the cartesian topology calls.
+// Family base of the cartesian topology calls: to the communicator check it
+// adds that the communicator carries a cartesian topology, and it holds
+// the checks that the graph family shares (a rank of the communicator, the
+// size of a new topology against its old communicator).
 #ifndef MPO_CARTESIAN_H
 #define MPO_CARTESIAN_H
 
 #include <string>
 
+#include "MPO_Checks.h"
 #include "MPO_Communicatorhandler.h"
 #include "MPO_Comm.h"
 #include "MPO_Datatype.h"
@@ -18,8 +22,45 @@ public:
     MPO_Cartesian(MPO_Comm comm) : MPO_Communicatorhandler(comm) {}
     ~MPO_Cartesian() override {}
     int getFamilyId() const override { return FAMILY_ID_CALLOBJECT; }
+    // The communicator check, then the structure check.
     int checkPrerequisites() override;
+    // The canonical form, without a history.
+    int checkComm() override;
     virtual int checkCommCartesian();
+
+    // A rank of comm: below 0 error 83, at or above its size error 86; the
+    // size is asked only of a usable communicator.  History "comm".
+    static int checkRankOfComm(const MPO_Callobject& call, const MPO_Comm& comm, int rank);
+
+    // How a new topology's size check words its findings.
+    struct NewTopologyTexts {
+        TEPLAX_ERR_CODES larger;   // 108 (cartesian) or 107 (graph)
+        TEPLAX_ERR_CODES smaller;  // 110 or 109
+        const char* sizeLabel;     // " comm size = " or " comm_size = "
+        const char* totalLabel;    // ", total size = " or ", nnodes = "
+    };
+    static const NewTopologyTexts kCartTopology;
+    static const NewTopologyTexts kGraphTopology;
+
+    // A new topology of total processes on comm: more than comm has is an
+    // error, fewer a warning (the processes left over get MPI_COMM_NULL).
+    // Nothing is judged on a communicator the library may not be asked about.
+    static int checkNewTopologySize(const MPO_Callobject& call, const MPO_Comm& comm, long long total,
+                                    const NewTopologyTexts& texts, const checks::Histories& histories);
+
+protected:
+    // The dimensions of a new grid on comm: every entry must be positive
+    // (error 46 each); a grid of positive entries then has its size judged.
+    int checkNewGrid(int ndims, const int* dims, const checks::Histories& histories);
+
+    // Whether comm is a usable communicator with a cartesian topology, which
+    // the grid queries of the checks need: asked of the library at most once.
+    bool isCartesian() const;
+    // The number of dimensions of comm's grid; 0 when it has none.
+    int gridDimensions() const;
+
+private:
+    mutable int m_topology = -2;  // -2: not asked yet
 };
 
 }  // namespace MPO

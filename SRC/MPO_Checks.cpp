@@ -230,5 +230,29 @@ int reportDatatypeVerdict(const MPO_Callobject& call, const Verdict& verdict, co
     return reportFinding(call, verdict.type, verdict.code, detail, histories);
 }
 
+int checkPointer(const MPO_Callobject& call, const void* pointer, const char* name, const Histories& histories) {
+    if (pointer || !gateOpen(MPO_MSG_TYPE_ERROR)) return ERR_SUCCESS;
+    return reportFinding(call, MPO_MSG_TYPE_ERROR, ERR_NULL_POINTER, std::string(": ") + name + " is a null pointer!",
+                         histories);
+}
+
+int checkCountOrSize(const MPO_Callobject& call, int value, const std::string& label, CountForm form,
+                     const Histories& histories) {
+    if (value < 0) {
+        if (!gateOpen(MPO_MSG_TYPE_ERROR)) return ERR_SUCCESS;
+        std::ostringstream detail;
+        detail << ": " << label << " = " << value << " less than 0 !";
+        return reportFinding(call, MPO_MSG_TYPE_ERROR, form == CountForm::Count ? ERR_COUNT_NEGATIVE : ERR_SIZE_NEGATIVE,
+                             detail.str(), histories);
+    }
+    if (value == 0) {
+        if (!gateOpen(MPO_MSG_TYPE_WARNING)) return ERR_SUCCESS;
+        if (form == CountForm::Count)
+            return reportFinding(call, MPO_MSG_TYPE_WARNING, WARN_COUNT_ZERO, ": " + label + "= 0!", histories);
+        return reportFinding(call, MPO_MSG_TYPE_WARNING, WARN_SIZE_ZERO, ": " + label + " = 0 !", histories);
+    }
+    return ERR_SUCCESS;
+}
+
 }  // namespace checks
 }  // namespace MPO

@@ -148,6 +148,24 @@ using DetailTable = std::vector<std::pair<TEPLAX_ERR_CODES, std::string>>;
 int reportDatatypeVerdict(const MPO_Callobject& call, const Verdict& verdict, const DetailTable& details,
                           const Histories& histories);
 
+// --- Null pointers and the count and size checks -------------------------
+// A pointer the checks or the library must read or write through (an
+// array of count entries, an output handle, a result) that is null: an
+// Error ERR_NULL_POINTER ": <name> is a null pointer!", gated.  Returns the
+// code sent, or 0.
+int checkPointer(const MPO_Callobject& call, const void* pointer, const char* name, const Histories& histories);
+
+// The two wordings of a count-like argument that is negative or zero.
+enum class CountForm {
+    Count,  // negative: Error 20; zero: Warning 22 "<label>= 0!"
+    Size,   // negative: Error 101; zero: Warning 102 "<label> = 0 !"
+};
+
+// Judges one count or size: negative ": <label> = <value> less than 0 !",
+// zero as the form words it; gated.  Returns the code sent, or 0.
+int checkCountOrSize(const MPO_Callobject& call, int value, const std::string& label, CountForm form,
+                     const Histories& histories);
+
 }  // namespace checks
 }  // namespace MPO
 

@@ -101,18 +101,25 @@ int MPO_Collective::checkCount(int count, std::string name) {
 }
 
 int MPO_Collective::checkCountArray(const int* counts, std::string name) {
-    const int size = commSize();
-    const int rank = commRank();
+    return checkCountArrayOf(counts, name, peerCount());
+}
+
+int MPO_Collective::checkCountArrayOf(const int* counts, const std::string& name, int length) {
     int result = 0;
     if (!counts) return result;
-    for (int i = 0; i < size; ++i) {
+    int rank = -2;  // asked once, for the first finding
+    for (int i = 0; i < length; ++i) {
         const int entry = counts[i];
+        const bool negative = entry < 0 && checks::gateOpen(MPO_MSG_TYPE_ERROR);
+        const bool zero = entry == 0 && checks::gateOpen(MPO_MSG_TYPE_WARNING);
+        if (!negative && !zero) continue;
+        if (rank == -2) rank = commRank();
         std::ostringstream detail;
         detail << ": On rank " << rank << ": " << name << "[" << i << "]";
-        if (entry < 0 && checks::gateOpen(MPO_MSG_TYPE_ERROR)) {
+        if (negative) {
             detail << " = " << entry << " less than 0 !";
             result = reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_COUNT_NEGATIVE, detail.str(), commHistories());
-        } else if (entry == 0 && checks::gateOpen(MPO_MSG_TYPE_WARNING)) {
+        } else {
             detail << "= 0!";
             result = reportFinding(*this, MPO_MSG_TYPE_WARNING, WARN_COUNT_ZERO, detail.str(), commHistories());
         }
@@ -143,9 +150,26 @@ int MPO_Collective::checkReductionDatatype(int count, MPO_Datatype datatype, MPO
 }
 
 bool MPO_Collective::commIsInter() const {
-    int inter = 0;
-    if (checks::commUsable(comm)) PMPI_Comm_test_inter(comm, &inter);
-    return inter != 0;
+    if (m_inter < 0) {
+        int inter = 0;
+        if (checks::commUsable(comm)) PMPI_Comm_test_inter(comm, &inter);
+        m_inter = inter != 0;
+    }
+    return m_inter != 0;
+}
+
+MPO_Collective::RootRole MPO_Collective::rootRole(int root) const {
+    if (!commIsInter()) return commRank(-1) == root ? RootRole::IntraRoot : RootRole::Member;
+    if (root == MPI_ROOT) return RootRole::InterRoot;
+    if (root == MPI_PROC_NULL) return RootRole::Idle;
+    return RootRole::Member;
+}
+
+int MPO_Collective::peerCount(int preset) const {
+    if (!commIsInter()) return commSize(preset);
+    int size = preset;
+    PMPI_Comm_remote_size(comm, &size);
+    return size;
 }
 
 // MPI_ANY_SOURCE names no root on any communicator; on an
@@ -178,18 +202,20 @@ int MPO_Collective::checkRoot(int root) {
     return 0;
 }
 
-// Only the signs are judged here so far.
+// MPI_ROOT and MPI_PROC_NULL are what the root's own group passes; the
+// other group names the root by its rank in the remote group.
 int MPO_Collective::checkRootOfIntercomm(int root) {
-    if (root == MPI_ROOT) return 0;
-    if (root == MPI_PROC_NULL) {
-        if (checks::gateOpen(MPO_MSG_TYPE_NOTE))
-            reportFinding(*this, MPO_MSG_TYPE_NOTE, NOTE_RANK_PROC_NULL, ": Source = MPI_PROC_NULL !", commHistories());
-        return 0;
-    }
-    if (root < 0 && checks::gateOpen(MPO_MSG_TYPE_ERROR)) {
-        std::ostringstream detail;
+    if (root == MPI_ROOT || root == MPI_PROC_NULL) return 0;
+    std::ostringstream detail;
+    if (root < 0) {
         detail << ": Rank of source = " << root << " less than 0 !";
         reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_RANK_NEGATIVE, detail.str(), commHistories());
+        return 0;
+    }
+    const int size = peerCount();
+    if (size >= 0 && root >= size) {
+        detail << ": Rank of root is out of the remote group: rank = " << root << ", size of remote group = " << size;
+        reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_RANK_TOO_BIG, detail.str(), commHistories());
     }
     return 0;
 }
@@ -215,7 +241,7 @@ int MPO_Collective::checkDatatypeReducedForm(const MPO_Datatype& datatype, check
 int MPO_Collective::analyseDisplacements(const DisplacementTexts& texts, const int* counts, const int* displs,
                                          const MPO_Datatype& datatype, const checks::Histories& histories) {
     if (!checks::gateOpen(MPO_MSG_TYPE_ERROR)) return 0;
-    const int n = commSize();
+    const int n = peerCount();
     const int rank = commRank();
     MPI_Aint extent = 0;
     int typeSize = -1;

@@ -25,12 +25,15 @@ public:
     int checkPrerequisites() override;
     virtual int checkComm();
     virtual int checkCount(int count, std::string name);
+    // The array has one entry per process of the group the call sends to or
+    // receives from: the remote group on an intercommunicator.
     virtual int checkCountArray(const int* counts, std::string name);
     virtual int checkDatatypeSendRecv(int count, MPO_Datatype datatype, KIND_OF_COUNT countKind, KIND_OF_COLLECTIVE_CALL callKind);
     virtual int checkRoot(int root);
     virtual int checkOp(MPO_Op op);
     // The root of a collective on an intercommunicator, where MPI_ROOT and
-    // MPI_PROC_NULL name the processes of the root's own group.
+    // MPI_PROC_NULL name the processes of the root's own group and any other
+    // root is a rank of the remote group.
     virtual int checkRootOfIntercomm(int root);
 
     // How a vector variant words its displacement analysis.
@@ -50,8 +53,29 @@ protected:
     // count and datatype of that side, so they are not judged.
     static bool inPlace(const void* buffer) { return buffer == MPI_IN_PLACE; }
 
-    // Whether comm is a live intercommunicator (asked only of a registered one).
+    // Whether comm is a live intercommunicator (asked only of a registered
+    // one, and once per call).
     bool commIsInter() const;
+
+    // What a process is to a rooted collective, which decides the arguments
+    // that are significant there.  On an intracommunicator the root (whose
+    // rank is root) also takes part as a member.  On an intercommunicator
+    // the root passes MPI_ROOT and takes no other part, the rest of its
+    // group pass MPI_PROC_NULL and take no part at all, and the processes
+    // of the other group, which name the root's rank, are the members.
+    enum class RootRole { IntraRoot, InterRoot, Member, Idle };
+    RootRole rootRole(int root) const;
+    static bool isRoot(RootRole role) { return role == RootRole::IntraRoot || role == RootRole::InterRoot; }
+    // RootRole::Idle, asking the library only when root is MPI_PROC_NULL.
+    bool takesNoPart(int root) const { return root == MPI_PROC_NULL && commIsInter(); }
+
+    // The number of processes a count or displacement array has entries
+    // for: the remote group's size on an intercommunicator, else the
+    // communicator's size (the preset when the library is not asked).
+    int peerCount(int preset = -1) const;
+
+    // checkCountArray over an array of the given length.
+    int checkCountArrayOf(const int* counts, const std::string& name, int length);
 
     // The size of comm and the caller's rank in it, asked of the library
     // only when comm is a live communicator; otherwise the preset stays.
@@ -75,6 +99,9 @@ protected:
                              const MPO_Datatype& datatype, const checks::Histories& histories);
 
     MPO_Comm comm;
+
+private:
+    mutable int m_inter = -1;  // -1: not asked yet
 };
 
 }  // namespace MPO

@@ -1,6 +1,7 @@
 #include "MPO_Communicatorhandler.h"
 
 #include "MPO_Checks.h"
+#include "MPO_Errhandlers.h"
 #include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
 
@@ -31,6 +32,8 @@ void MPO_Communicatorhandler::enterCreated(const MPI_Comm* newcomm, const MPO_Co
     our_comms.insert(created);
     our_comm_traces->addAndSetCreation(created, where);
     our_comm_traces->findAndTryAddDependendency(created, parent);
+    // The library gives a new communicator its parent's error handler.
+    MPO_Errhandlers::countInherited(created);
 }
 
 }  // namespace MPO

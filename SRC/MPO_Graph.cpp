@@ -1,9 +1,63 @@
 #include "MPO_Graph.h"
 
+#include <sstream>
+
+#include "MPO_Cartesian.h"
+#include "MPO_Space.h"
+
 namespace MPO {
 
-int MPO_Graph::checkPrerequisites() { return 0; }
+int MPO_Graph::checkPrerequisites() {
+    checkComm();
+    checkCommGraph();
+    return 0;
+}
 
-int MPO_Graph::checkCommGraph() { return 0; }
+// A null or unknown communicator has had its finding; the library is not
+// asked about it, so it draws no second one.
+int MPO_Graph::checkCommGraph() {
+    if (!checks::commUsable(comm) || !checks::gateOpen(MPO_MSG_TYPE_ERROR)) return 0;
+    int status = MPI_UNDEFINED;
+    PMPI_Topo_test(comm, &status);
+    if (status == MPI_GRAPH) return 0;
+    return checks::reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_COMM_NOT_GRAPH,
+                                 ": Communicator has no graph structure ! ", {checks::commHistory(comm, "comm")});
+}
+
+int MPO_Graph::checkNewGraphSize(int nnodes, const checks::Histories& histories) {
+    return MPO_Cartesian::checkNewTopologySize(*this, comm, nnodes, MPO_Cartesian::kGraphTopology, histories);
+}
+
+int MPO_Graph::checkNewGraphEdges(int nnodes, const int* index, const int* edges,
+                                  const checks::Histories& histories) {
+    if (nnodes < 1 || !index || !checks::gateOpen(MPO_MSG_TYPE_ERROR)) return 0;
+    int result = 0;
+    int reach = 0;  // the edges that the valid part of index accounts for
+    for (int i = 0; i < nnodes; ++i) {
+        const int entry = index[i];
+        if (entry >= reach) {
+            reach = entry;
+            continue;
+        }
+        std::ostringstream detail;
+        detail << ": index[" << i << "] = " << entry;
+        if (entry < 0)
+            detail << " less than 0!";
+        else
+            detail << " less than index[" << i - 1 << "] = " << reach << ": index must not decrease!";
+        result = checks::reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_INDEX_NEGATIVE, detail.str(), histories);
+        break;
+    }
+    for (int i = 0; edges && i < reach; ++i) {
+        const int edge = edges[i];
+        if (edge >= 0 && edge < nnodes) continue;
+        std::ostringstream detail;
+        detail << ": Invalid rank: edges[" << i << "] = " << edge;
+        if (edge < 0) detail << " less than 0 !";
+        result = checks::reportFinding(*this, MPO_MSG_TYPE_ERROR, edge < 0 ? ERR_EDGE_NEGATIVE : ERR_EDGE_INVALID,
+                                       detail.str(), histories);
+    }
+    return result;
+}
 
 }  // namespace MPO

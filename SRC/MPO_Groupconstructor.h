@@ -1,4 +1,6 @@
-// Family base of the calls that make a new group.
+// Family base of the calls that make a new group: the check of their input
+// groups, of a rank list and of a triplet list, and the registration of
+// the group a call handed out.
 #ifndef MPO_GROUPCONSTRUCTOR_H
 #define MPO_GROUPCONSTRUCTOR_H
 
@@ -22,13 +24,32 @@ public:
     virtual int checkGroup(int which);
     virtual int checkGroup2(int which);
     virtual int insertGroup();
+    // The checks of a call's further arguments (rank and triplet lists).
+    virtual int checkPrerequisites2() { return 0; }
 
-    // A group that a call handed out enters the registry with its creation
-    // at where; MPI_GROUP_NULL and the predefined MPI_GROUP_EMPTY enter
-    // nothing (false).  Shared with the calls that pass through.
+    // A group that a call handed out counts one more reference of it.  The
+    // first reference of a group records its creation at where and returns
+    // true; a further one (this MPI hands out one handle again and again)
+    // is recorded as a use.  MPI_GROUP_NULL enters nothing; the predefined
+    // MPI_GROUP_EMPTY counts its reference but is never recorded as
+    // created.  Shared with the calls that pass through and with
+    // MPI_Comm_remote_group.
     static bool enterCreated(const MPI_Group* newgroup, const MPO_SourceLocation& where);
 
 protected:
+    // The count check of n, named countName; a zero count's warning ends
+    // with remark.  Returns 20, 22 or 0.
+    int checkCountGroup(int n, const std::string& countName, const std::string& remark);
+    // The check of the rank list of MPI_Group_incl and MPI_Group_excl
+    // against group1.  Returns 1.
+    int checkRankArray(int n, const int* ranks);
+    // The check of the triplet list of MPI_Group_range_incl and
+    // MPI_Group_range_excl against group1.  Returns the code of the last
+    // finding, or 0.
+    int checkRangeArray(int n, const int (*ranges)[3]);
+    // The use of the input groups, before the real call.
+    void recordUsage();
+
     MPO_Group group1;
     MPO_Group group2;
     MPI_Group* newgroup;

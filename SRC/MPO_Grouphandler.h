@@ -1,4 +1,5 @@
-// Family base of the group queries and MPI_Group_free.
+// Family base of the group queries and MPI_Group_free: the check of their
+// groups and the record of their use.
 #ifndef MPO_GROUPHANDLER_H
 #define MPO_GROUPHANDLER_H
 
@@ -23,6 +24,9 @@ public:
     virtual int checkGroup2(int which);
 
 protected:
+    // The use of the call's groups, before the real call.
+    void recordUsage();
+
     MPO_Group group1;
     MPO_Group group2;
     int numGroups;

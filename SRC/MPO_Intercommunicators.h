@@ -1,4 +1,5 @@
-// Family base of the intercommunicator calls.
+// Family base of the intercommunicator calls: to the communicator check it
+// adds that the library reports the communicator as an intercommunicator.
 #ifndef MPO_INTERCOMMUNICATORS_H
 #define MPO_INTERCOMMUNICATORS_H
 
@@ -18,6 +19,7 @@ public:
     MPO_Intercommunicators(MPO_Comm comm) : MPO_Communicatorhandler(comm) {}
     ~MPO_Intercommunicators() override {}
     int getFamilyId() const override { return FAMILY_ID_CALLOBJECT; }
+    // The communicator check, then the intercommunicator test.
     int checkPrerequisites() override;
     virtual int checkCommIntercomm();
 };

@@ -1,8 +1,6 @@
 #include "MPO_LogASCII.h"
 
 #include <ctime>
-#include <iostream>
-#include <sstream>
 
 #include "mpo-envvar.h"
 #include "mpo_MsgObject.h"
@@ -18,7 +16,6 @@ MPO_LogASCII::MPO_LogASCII() {}
 MPO_LogASCII::MPO_LogASCII(std::string fileName) {
     initMPIStandardReferencer();
     if (createOfstream(fileName)) {
-        reportIfUnwritable(fileName);
         printHeader();
         isOpen = true;
     }
@@ -28,13 +25,14 @@ MPO_LogASCII::~MPO_LogASCII() {
     if (isOpen) MPO_LogASCII::closeLog();
 }
 
+// A file that cannot be created is said at once (MPO_OutputFile); the log
+// still counts as open, and what it is given is lost, as it was said.  A
+// log without a file name writes nowhere and says nothing (a page of the
+// CUBE log whose directory was refused, which was said).
 bool MPO_LogASCII::createOfstream(std::string fileName) {
-    logStream.reset(new std::ofstream(fileName.c_str(), std::ios::out | std::ios::trunc));
+    if (!fileName.empty()) file.create(fileName, fileKind);
+    logStream.reset(new std::ostream(&file));
     return logStream != nullptr;
-}
-
-void MPO_LogASCII::reportIfUnwritable(const std::string& fileName) {
-    if (!*logStream) std::cerr << "Teplax: cannot create the log file " << fileName << "; findings are not written." << std::endl;
 }
 
 int MPO_LogASCII::printHeader() {
@@ -42,13 +40,14 @@ int MPO_LogASCII::printHeader() {
     char stamp[128] = "";
     std::time_t now = std::time(nullptr);
     std::strftime(stamp, sizeof stamp, "%c.\n", std::localtime(&now));
-    *logStream << kRule << std::endl << "Teplax ASCII Logfile from: " << stamp << std::flush << kRule << std::endl;
+    *logStream << kRule << '\n' << "Teplax ASCII Logfile from: " << stamp << kRule << '\n';
+    unsynced = true;
     return 1;
 }
 
 int MPO_LogASCII::printTrailer() {
     if (!isOpen) return 0;
-    *logStream << kRule << std::endl << "End of Logfile" << std::endl << kRule << std::endl;
+    *logStream << kRule << '\n' << "End of Logfile" << '\n' << kRule << '\n';
     return 1;
 }
 
@@ -60,10 +59,11 @@ int MPO_LogASCII::getMsg(MPO_MsgObject& msg) {
     if (!isOpen) return 0;
     // Entries go to the file in one write per server pass (sync) rather
     // than one per line; an error, and every entry after it, reaches the
-    // file at once.
+    // file at once.  A terminal that shows the file must not take control
+    // characters of the application's text as commands.
     entry.str(std::string());
     entry.clear();
-    msg.debugout(entry);
+    msg.debugoutEscaped(entry);
     if (hasStandardPage(msg.getErrorCode()))
         entry << "for MPI-Standard information see:" << localPathToMPIStandard(msg.getErrorCode()) << "\n\n";
     *logStream << entry.str();
@@ -72,25 +72,27 @@ int MPO_LogASCII::getMsg(MPO_MsgObject& msg) {
     return 1;
 }
 
-int MPO_LogASCII::sync() {
+int MPO_LogASCII::sync(bool) {
     if (!isOpen || !unsynced) return 0;
-    logStream->flush();
+    file.flushOut();
     unsynced = false;
     return 1;
 }
 
 int MPO_LogASCII::flushOfstream() {
     if (!isOpen) return 0;
-    logStream->flush();
+    file.flushOut();
     unsynced = false;
     isFlushed = true;
     return 1;
 }
 
+void MPO_LogASCII::releaseFile() { file.release(); }
+
 int MPO_LogASCII::closeLog() {
     if (!isOpen) return 0;
     printTrailer();
-    logStream->close();
+    file.close();
     isOpen = false;
     logStream.reset();
     return 1;

@@ -3,12 +3,13 @@
 #ifndef MPO_LOGASCII_H
 #define MPO_LOGASCII_H
 
-#include <fstream>
-#include <sstream>
 #include <memory>
+#include <ostream>
+#include <sstream>
 #include <string>
 
 #include "MPO_LogFile.h"
+#include "MPO_OutputFile.h"
 
 namespace MPO {
 
@@ -23,16 +24,22 @@ public:
     virtual int flushOfstream();
     virtual int printHeader();
     virtual int printTrailer();
-    int sync() override;
+    int sync(bool complete = false) override;
+
+    // Gives back the file's descriptor and buffer until the next write
+    // needs them (the CUBE log keeps only a few of its pages open).
+    void releaseFile();
 
 protected:
+    // Creates the file (said on stderr when it cannot) and the stream on it.
     bool createOfstream(std::string fileName);
-    // Says once on stderr that the log file could not be created.
-    void reportIfUnwritable(const std::string& fileName);
     // Whether the message just written must be flushed to the file.
     bool mustFlush(const MPO_MsgObject& msg) const;
 
-    std::unique_ptr<std::ofstream> logStream;
+    // The file outlives the stream that writes into it.
+    MPO_OutputFile file;
+    const char* fileKind = "log file";  // how a notice names the file
+    std::unique_ptr<std::ostream> logStream;
     bool isOpen = false;
     bool isFlushed = false;
     std::ostringstream entry;  // reused for every entry

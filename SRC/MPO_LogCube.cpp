@@ -2,14 +2,17 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <ctime>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "CubeWriter.h"
 #include "MPO_LogHTML.h"
+#include "MPO_OutputFile.h"
 #include "mpo-debugserver.h"
 #include "mpo-envvar.h"
+#include "mpo-safetext.h"
 #include "mpo_MsgObject.h"
 #include "mpo_String.h"
 #include "teplax_mpi.h"
@@ -26,7 +29,9 @@ const std::uint64_t CALL_ROOT = MPO_LogCube::fixedId(1);
 const std::uint64_t UNKNOWN_LOCATION = MPO_LogCube::fixedId(2);
 
 std::string pagePath(const std::string& page) { return std::string(kPageDir) + "/" + page; }
-std::string pageUrl(const std::string& path) { return "file:./" + path; }
+// A page's name may hold any byte of a source file's name; the URL encodes
+// what would stop it from naming that very file.
+std::string pageUrl(const std::string& path) { return "file:./" + urlPath(path); }
 
 const char kCallDescr[] =
     "This is a MPI-Call. Further information about its Actions are available via the Online Reference link.";
@@ -38,8 +43,19 @@ const char kCodeDescr[] =
 }  // namespace
 
 MPO_LogCube::MPO_LogCube(DebugServer* server, std::string name) : debugServer(server) {
-    // The umask decides what of 0777 the directory gets; it may exist already.
+    // The umask decides what of 0777 the directory gets; it may exist
+    // already, but it must be a directory of its own: pages are not written
+    // through a symbolic link planted under its name.
     mkdir(kPageDir, 0777);
+    struct stat st;
+    if (lstat(kPageDir, &st) != 0) {
+        pagesRefused = true;
+        reportOutputFailure("page directory", kPageDir, "create", errno, "the pages of the CUBE log are not written");
+    } else if (!S_ISDIR(st.st_mode)) {
+        pagesRefused = true;
+        reportOutputFailure("page directory", kPageDir, "use", S_ISLNK(st.st_mode) ? ELOOP : ENOTDIR,
+                            "the pages of the CUBE log are not written");
+    }
     initMPIStandardReferencer();
     fileName = std::move(name);
     nextFileId = 1;
@@ -51,6 +67,9 @@ MPO_LogCube::MPO_LogCube(DebugServer* server, std::string name) : debugServer(se
     initSystemTree();
     initSeverities();
     initMirrors();
+    // A job that ends before the first flush still leaves a whole document.
+    syncPages();
+    writeDocument();
 }
 
 MPO_LogCube::~MPO_LogCube() {
@@ -95,7 +114,7 @@ int MPO_LogCube::initPerformanceMetrics() {
     };
     for (const auto& m : metrics) {
         const std::string path = pagePath(m.page);
-        MPO_LogHTML* page = new MPO_LogHTML(path, false);
+        MPO_LogHTML* page = newPage(path);
         if (metricPageTree == nullptr) {
             metricPageTree = new MPO_TemplateTree<MPO_LogHTML*>(page, m.id);
         } else {
@@ -154,7 +173,8 @@ int MPO_LogCube::initCallTree() {
     callPageTree = new MPO_TemplateTree<MPO_LogHTML*>(nullptr, CALL_ROOT);
     callPageTree->addChild(nullptr, UNKNOWN_LOCATION);
     MPO_TemplateTree<MPO_LogHTML*>* unknownPages = find(callPageTree, UNKNOWN_LOCATION);
-    for (const auto& t : texts) unknownPages->addChild(new MPO_LogHTML(pagePath(t.page), false), t.id);
+    for (const auto& t : texts) unknownPages->addChild(newPage(pagePath(t.page)), t.id);
+    unknownBranch = {unknownRegions, unknownCalls, unknownPages};
     return 1;
 }
 
@@ -211,19 +231,18 @@ std::string MPO_LogCube::getFileNameFromPath(const char* path) const {
     return slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
+// The tree of names keeps every base name under its id; the index finds a
+// name without walking the tree.
 std::uint64_t MPO_LogCube::calculateIdFromString(const char* path) {
     const std::string base = getFileNameFromPath(path);
-    MPO_TemplateTreeIterator<char*> walk(&fileNameTree);
-    walk.next();  // the root has no name
-    while (walk.current != nullptr) {
-        MPO_TemplateTree<char*>* known = walk.next();
-        if (base == known->getAssociatedObject()) return known->getId();
-    }
+    const auto known = fileIds.find(base);
+    if (known != fileIds.end()) return known->second;
     char* copy = new char[base.size() + 1];
     base.copy(copy, base.size());
     copy[base.size()] = '\0';
     const std::uint64_t id = claimWholeTreeId(nextFileId);
     fileNameTree.addChild(copy, id);
+    fileIds.emplace(base, id);
     ++nextFileId;
     return id;
 }
@@ -313,7 +332,7 @@ int MPO_LogCube::logTypedMsg(MPO_MsgObject& msg, const TypeRules& rules) {
     const int ranks = static_cast<int>(threads.size());
     const int r = msg.getRank();
     if (r < ranks) {
-        std::vector<const cube::Thread*> senders;
+        senders.clear();
         if (r < 0) {
             for (const auto& byRank : threads) {
                 for (const auto& thread : byRank) senders.push_back(thread.second);
@@ -331,55 +350,67 @@ int MPO_LogCube::logTypedMsg(MPO_MsgObject& msg, const TypeRules& rules) {
     }
 
     if (rules.rowsWhenEmpty || !msg.getText().empty()) {
-        find(metricPageTree, rules.typeMetric)->getAssociatedObject()->getMsg(msg);
-        metricPageTree->getAssociatedObject()->getMsg(msg);
+        writeRow(find(metricPageTree, rules.typeMetric)->getAssociatedObject(), msg);
+        writeRow(metricPageTree->getAssociatedObject(), msg);
     }
-    if (rules.alwaysRewrite || LOGFLUSH_TYPE == 1) flushOfstream();
+    changed = true;
+    if (rules.alwaysRewrite) {
+        // The client waits for this Error's acknowledgement: its rows are
+        // in the files before that, and the document follows as its share
+        // of the cost allows.
+        syncPages();
+        writeDue = true;
+        if (mayWriteNow()) writeDocument();
+    } else if (LOGFLUSH_TYPE == 1) {
+        writeDue = true;  // written at the end of the server's pass
+    }
     return 1;
 }
 
+// The nodes are found through indexes by file and by call site rather than
+// by searching the trees, so that a message costs the same however many
+// call sites and files came before it.
 const cube::Cnode* MPO_LogCube::logMessageToCallTree(std::uint64_t id, MPO_MsgObject& msg,
                                                      const MPO_SourceLocation& location) {
     const bool located = location.isValidLocation();
     std::uint64_t parentId = UNKNOWN_LOCATION;
-    std::string base;
+    Branch* branch = &unknownBranch;
     if (located) {
         parentId = calculateIdFromString(location.getFileName());
-        base = getFileNameFromPath(location.getFileName());
-        if (find(callTree, parentId) == nullptr) {
-            const cube::Region* region = cube.def_region(base, 0, 0, "", kFileDescr, module);
+        auto file = fileBranches.find(parentId);
+        if (file == fileBranches.end()) {
+            const cube::Region* region =
+                cube.def_region(getFileNameFromPath(location.getFileName()), 0, 0, "", kFileDescr, module);
             regionTree->addChild(region, parentId);
             callTree->addChild(cube.def_cnode(region, callTree->getAssociatedObject()), parentId);
             callPageTree->addChild(nullptr, parentId);
+            const Branch made = {lastChild(regionTree), lastChild(callTree), lastChild(callPageTree)};
+            file = fileBranches.emplace(parentId, made).first;
         }
+        branch = &file->second;
     }
-    MPO_TemplateTree<const cube::Cnode*>* parent = find(callTree, parentId);
 
     const CallSite site(located ? parentId : 0, static_cast<int>(msg.getCallId()), located ? location.getCodeline() : 0);
-    const auto known = callSiteIds.find(site);
-    if (known != callSiteIds.end()) {
-        MPO_TemplateTree<const cube::Cnode*>* found =
-            located ? parent->searchId(known->second) : find(callTree, known->second);
-        if (found != nullptr) {
-            logMsgToExsitingCallTreeNode(msg, known->second, parentId);
-            return found->getAssociatedObject();
-        }
+    const auto known = callSites.find(site);
+    if (known != callSites.end()) {
+        if (!msg.getText().empty()) writeRow(known->second.page, msg);
+        return known->second.cnode;
     }
 
     const std::uint64_t nodeId = located ? claimFileScopedId(id, parentId) : claimWholeTreeId(id);
-    callSiteIds[site] = nodeId;
     std::string path = pagePath("MPI_Call_Nr" + std::to_string(static_cast<long>(nodeId)));
-    if (located) path += "_" + base;
+    if (located) path += "_" + getFileNameFromPath(location.getFileName());
     path += ".html";
-    MPO_LogHTML* page = new MPO_LogHTML(path, false);
+    MPO_LogHTML* page = newPage(path);
     const std::string regionName =
         located ? msg.getCallinfo() + "@line: " + std::to_string(location.getCodeline()) : msg.getCallinfo();
     const cube::Region* region = cube.def_region(regionName, 0, 0, pageUrl(path), kCallDescr, module);
-    find(regionTree, parentId)->addChild(region, nodeId);
-    const cube::Cnode* cnode = cube.def_cnode(region, parent->getAssociatedObject());
-    parent->addChild(cnode, nodeId);
-    find(callPageTree, parentId)->addChild(page, nodeId);
-    if (!msg.getText().empty()) page->getMsg(msg);
+    branch->regions->addChild(region, nodeId);
+    const cube::Cnode* cnode = cube.def_cnode(region, branch->calls->getAssociatedObject());
+    branch->calls->addChild(cnode, nodeId);
+    branch->pages->addChild(page, nodeId);
+    callSites[site] = SiteNodes{cnode, page};
+    if (!msg.getText().empty()) writeRow(page, msg);
     return cnode;
 }
 
@@ -393,7 +424,7 @@ int MPO_LogCube::logMsgToExsitingCallTreeNode(MPO_MsgObject& msg, std::uint64_t 
     }
     MPO_LogHTML* page = child->getAssociatedObject();
     if (page == nullptr) return 0;
-    if (!msg.getText().empty()) page->getMsg(msg);
+    if (!msg.getText().empty()) writeRow(page, msg);
     return 1;
 }
 
@@ -420,25 +451,81 @@ int MPO_LogCube::createPerformanceMetric(TEPLAX_ERR_CODES code, unsigned int id,
 
 // ---- writing and closing ---------------------------------------------------
 
-void MPO_LogCube::writeDocument() const {
-    std::ofstream out(fileName.c_str(), std::ios::out | std::ios::trunc);
-    if (!out) return;
-    out << cube;
+MPO_LogHTML* MPO_LogCube::newPage(const std::string& path) {
+    MPO_LogHTML* page = new MPO_LogHTML(pagesRefused ? std::string() : path, false, true);
+    usePage(page);
+    return page;
+}
+
+void MPO_LogCube::usePage(MPO_LogHTML* page) {
+    const auto known = openPageAt.find(page);
+    if (known != openPageAt.end()) {
+        openPages.splice(openPages.begin(), openPages, known->second);
+        return;
+    }
+    if (openPages.size() >= OPEN_PAGES) {
+        // The page goes to its file whole before it gives the file back.
+        MPO_LogHTML* oldest = openPages.back();
+        oldest->sync();
+        oldest->releaseFile();
+        openPageAt.erase(oldest);
+        openPages.pop_back();
+    }
+    openPages.push_front(page);
+    openPageAt[page] = openPages.begin();
+}
+
+void MPO_LogCube::writeRow(MPO_LogHTML* page, MPO_MsgObject& msg) {
+    usePage(page);
+    page->getMsg(msg);
+}
+
+void MPO_LogCube::syncPages() {
+    for (MPO_LogHTML* page : openPages) page->sync();
+}
+
+bool MPO_LogCube::mayWriteNow() const {
+    if (documentText.size() <= SMALL_DOCUMENT) return true;
+    return std::chrono::steady_clock::now() - lastWriteEnd >= 4 * lastWriteTook;
+}
+
+void MPO_LogCube::writeDocument() {
+    const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    documentText.clear();
+    cube::CubeWriter(documentText, cube).write();
+    const char* action = "write";
+    int error = 0;
+    if (replaceFile(fileName, documentText, &action, &error)) {
+        changed = false;
+        writeDue = false;
+    } else if (!documentFailed) {
+        // The file keeps its last whole document; later writes try again.
+        documentFailed = true;
+        reportOutputFailure("log file", fileName, action, error, "it keeps the last document written whole");
+    }
+    lastWriteEnd = std::chrono::steady_clock::now();
+    lastWriteTook = lastWriteEnd - start;
 }
 
 int MPO_LogCube::flushOfstream() {
     writeDocument();
-    for (MPO_TemplateTree<MPO_LogHTML*>* pages : {metricPageTree, callPageTree}) {
-        MPO_TemplateTreeIterator<MPO_LogHTML*> walk(pages);
-        while (walk.current != nullptr) {
-            if (MPO_LogHTML* page = walk.next()->getAssociatedObject()) page->flushOfstream();
-        }
-    }
+    syncPages();
+    return 1;
+}
+
+int MPO_LogCube::sync(bool complete) {
+    if (!open) return 0;
+    syncPages();
+    if (complete ? changed : writeDue && mayWriteNow()) writeDocument();
     return 1;
 }
 
 int MPO_LogCube::closeLog() {
     if (!open) return 0;
+    // The pages write their closing tags as they are deleted, each opening
+    // its file again for that if it gave it back.
+    openPages.clear();
+    openPageAt.clear();
     delete metricTree;
     metricTree = nullptr;
     metricPageTree->deleteAssociatedObjects();

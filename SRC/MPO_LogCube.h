@@ -3,14 +3,27 @@
 // file and call site) on a thread (its rank), and the whole document is
 // rewritten at each flush.  Beside it the HTML pages of TEPLAX_HTML hold the
 // messages themselves, one page per metric and per call site.
+//
+// The document is always whole on disk: it is written from start-up on, and
+// each write replaces the file in one step.  A rewrite costs time in
+// proportion to the document, so the rewrites that Errors ask for are
+// spread: an Error rewrites at once while the document is small or the last
+// rewrite lies well back, else at the end of a later pass or while the
+// server waits.  The Error's rows are in its pages before it is
+// acknowledged either way, and everything is brought up to date before a
+// client ends the job with MPI_Abort.  Only a few pages hold an open file
+// at a time, whatever the number of call sites.
 #ifndef MPO_LOGCUBE_H
 #define MPO_LOGCUBE_H
 
+#include <chrono>
 #include <cstdint>
+#include <list>
 #include <map>
 #include <set>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "Cube.h"
@@ -34,6 +47,9 @@ public:
 
     int getMsg(MPO_MsgObject& msg) override;
     int closeLog() override;
+    // Brings the pages up to date, and the document when a write is due and
+    // affordable, or, with complete, whenever anything changed.
+    int sync(bool complete = false) override;
 
     // The fixed nodes of the metric and call trees: -k as a 32-bit pattern
     // held in the 64-bit id.
@@ -43,6 +59,14 @@ public:
     // site or file: above every 32-bit pattern and below every sign-extended
     // negative one, a range that no computed id reaches.
     static constexpr std::uint64_t FIRST_FRESH_ID = std::uint64_t(1) << 32;
+
+    // Pages that hold an open file at the same time.
+    static constexpr std::size_t OPEN_PAGES = 32;
+    // A document up to this size is rewritten for every Error at once; a
+    // larger one as soon as the server has spent four times as long on
+    // other work since the last rewrite as that rewrite took, so that
+    // rewriting takes at most a fifth of the server's time.
+    static constexpr std::size_t SMALL_DOCUMENT = 65536;
 
 protected:
     int logInfoMsg(MPO_MsgObject& msg);
@@ -95,7 +119,19 @@ private:
         bool alwaysRewrite;      // the document is rewritten whatever LOGFLUSH_TYPE says
     };
     int logTypedMsg(MPO_MsgObject& msg, const TypeRules& rules);
-    void writeDocument() const;
+    // Replaces the document file by the model's present state.
+    void writeDocument();
+    // Whether a rewrite now stays within its share (SMALL_DOCUMENT).
+    bool mayWriteNow() const;
+    // A new page, open; one that writes nowhere when the page directory was
+    // refused.
+    MPO_LogHTML* newPage(const std::string& path);
+    // Before a page is written to: it holds an open file, and the page that
+    // was used longest ago gives its file back when too many do.
+    void usePage(MPO_LogHTML* page);
+    void writeRow(MPO_LogHTML* page, MPO_MsgObject& msg);
+    // The rows of every open page to its file, with the closing tags.
+    void syncPages();
     // Finds id in tree as the log does: the root itself, else the children's
     // subtrees in order.
     template <class T>
@@ -113,13 +149,43 @@ private:
     bool takenAnywhere(std::uint64_t id) const;
 
     // A call site as the call tree tells them apart: its file's id (0 when
-    // it has no location), the call and the line.
+    // it has no location), the call and the line; and what stands for it.
     using CallSite = std::tuple<std::uint64_t, int, int>;
-    std::map<CallSite, std::uint64_t> callSiteIds;
+    struct SiteNodes {
+        const cube::Cnode* cnode;
+        MPO_LogHTML* page;
+    };
+    std::map<CallSite, SiteNodes> callSites;
+    // The nodes under which the call sites of one file, or those without a
+    // location, hang in the three trees that share the call tree's ids.
+    struct Branch {
+        MPO_TemplateTree<const cube::Region*>* regions;
+        MPO_TemplateTree<const cube::Cnode*>* calls;
+        MPO_TemplateTree<MPO_LogHTML*>* pages;
+    };
+    Branch unknownBranch{nullptr, nullptr, nullptr};
+    std::unordered_map<std::uint64_t, Branch> fileBranches;
+    std::unordered_map<std::string, std::uint64_t> fileIds;  // base name to file id
+    template <class T>
+    static MPO_TemplateTree<T>* lastChild(MPO_TemplateTree<T>* tree) {
+        return tree->getChild(tree->getChildCount() - 1);
+    }
     std::set<std::uint64_t> wholeTreeIds;                       // fixed, file and location-less call nodes
     std::set<std::uint64_t> fileScopedIds;                      // calls with a location, in any file
     std::map<std::uint64_t, std::set<std::uint64_t>> idsByFile;  // the same, by file node
     std::uint64_t nextFreshId = FIRST_FRESH_ID;
+
+    std::list<MPO_LogHTML*> openPages;  // most recently used first
+    std::unordered_map<const MPO_LogHTML*, std::list<MPO_LogHTML*>::iterator> openPageAt;
+    bool pagesRefused = false;
+    std::vector<const cube::Thread*> senders;  // reused for every message
+
+    std::string documentText;  // the document as last written
+    bool changed = false;      // the model changed since the last write
+    bool writeDue = false;     // a write that was asked for has not been made
+    bool documentFailed = false;
+    std::chrono::steady_clock::time_point lastWriteEnd;
+    std::chrono::steady_clock::duration lastWriteTook{};
 };
 
 }  // namespace MPO

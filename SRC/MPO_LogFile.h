@@ -23,8 +23,13 @@ public:
     virtual int closeLog() = 0;
     // Writes out whatever the sink still holds back; the server calls it
     // whenever it has nothing left to read, so the file is whole whenever
-    // the server waits.
-    virtual int sync() { return 1; }
+    // the server waits.  With complete, everything is brought up to date
+    // whatever it costs: the server is about to wait, or a client about to
+    // end the job; otherwise a sink may spread costly work over passes.
+    virtual int sync(bool complete = false) {
+        (void)complete;
+        return 1;
+    }
 
     int initMPIStandardReferencer();
     // Each fills buf when size is large enough and returns 1; otherwise it

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "mpo-envvar.h"
+#include "mpo-safetext.h"
 #include "mpo_MsgObject.h"
 
 namespace MPO {
@@ -39,10 +40,11 @@ std::string MPO_LogHTML::escape(const std::string& text) {
     return out;
 }
 
-MPO_LogHTML::MPO_LogHTML(std::string fileName, bool withStandardColumn_) : withStandardColumn(withStandardColumn_) {
+MPO_LogHTML::MPO_LogHTML(std::string fileName, bool withStandardColumn_, bool cubePage_)
+    : MPO_LogASCII(), withStandardColumn(withStandardColumn_), cubePage(cubePage_) {
+    if (cubePage) fileKind = "page of the CUBE log";
     initMPIStandardReferencer();
     if (createOfstream(fileName)) {
-        reportIfUnwritable(fileName);
         printHeader();
         isOpen = true;
     }
@@ -58,24 +60,25 @@ int MPO_LogHTML::printHeader() {
     std::time_t now = std::time(nullptr);
     std::strftime(stamp, sizeof stamp, "%c.\n", std::localtime(&now));
     std::ostream& os = *logStream;
-    os << "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">" << std::endl
-       << "<html>" << std::endl
-       << "<head>" << std::endl
-       << "<title>TEPLAX HTML Logfile</title>" << std::endl
-       << "</head>" << std::endl
-       << "<body>" << std::endl
-       << "<p> TEPLAX Logfile, date: " << stamp << "</p>" << std::endl
-       << "<table border=\"0\" width=\"100%\" cellspacing=\"1\" cellpadding=\"1\">" << std::endl
-       << "<tr>" << std::endl;
+    os << "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">" << '\n'
+       << "<html>" << '\n'
+       << "<head>" << '\n'
+       << "<title>TEPLAX HTML Logfile</title>" << '\n'
+       << "</head>" << '\n'
+       << "<body>" << '\n'
+       << "<p> TEPLAX Logfile, date: " << stamp << "</p>" << '\n'
+       << "<table border=\"0\" width=\"100%\" cellspacing=\"1\" cellpadding=\"1\">" << '\n'
+       << "<tr>" << '\n';
     const int columns = withStandardColumn ? 7 : 6;
-    for (int i = 0; i < columns; ++i) os << kColumns[i].tag << kColumns[i].title << "</td>" << std::endl;
-    os << "</tr>" << std::endl;
+    for (int i = 0; i < columns; ++i) os << kColumns[i].tag << kColumns[i].title << "</td>" << '\n';
+    os << "</tr>" << '\n';
+    unsynced = true;
     return 1;
 }
 
 int MPO_LogHTML::printTrailer() {
     if (!isOpen) return 0;
-    *logStream << kTrailer << std::flush;
+    *logStream << kTrailer;
     return 1;
 }
 
@@ -126,8 +129,16 @@ int MPO_LogHTML::getMsg(MPO_MsgObject& msg) {
         entry << "</td>";
     }
     entry << "</tr>\n";
-    *logStream << entry.str() << std::flush;
-    if (msg.getMsgType() == MPO_MSG_TYPE_ERROR || trailerWasThere || LOGFLUSH_TYPE == 1) flushOfstream();
+    const std::string row = entry.str();
+    if (cubePage && !isXmlSafe(row.data(), row.size())) {
+        *logStream << xmlSafe(row);
+    } else {
+        *logStream << row;
+    }
+    unsynced = true;
+    // A page's file is brought up to date by the CUBE log; rows of this log
+    // reach the file at the server's next sync, an Error at once.
+    if (!cubePage && (msg.getMsgType() == MPO_MSG_TYPE_ERROR || trailerWasThere || LOGFLUSH_TYPE == 1)) flushOfstream();
     return 1;
 }
 
@@ -137,7 +148,19 @@ int MPO_LogHTML::flushOfstream() {
         printTrailer();
         trailerWritten = true;
     }
-    logStream->flush();
+    file.flushOut();
+    unsynced = false;
+    return 1;
+}
+
+int MPO_LogHTML::sync(bool) {
+    if (!isOpen || !unsynced) return 0;
+    if (trailerWritten) {
+        file.flushOut();
+    } else {
+        file.flushWithTail(kTrailer, static_cast<std::size_t>(kTrailerLength));
+    }
+    unsynced = false;
     return 1;
 }
 

@@ -12,7 +12,10 @@ namespace MPO {
 
 class MPO_LogHTML : public MPO_LogASCII {
 public:
-    MPO_LogHTML(std::string fileName, bool withStandardColumn);
+    // A page of the CUBE log (cubePage) shows text as the CUBE document
+    // does, with what XML cannot carry replaced, and reaches its file when
+    // the CUBE log syncs it rather than at each Error of its own.
+    MPO_LogHTML(std::string fileName, bool withStandardColumn, bool cubePage = false);
     ~MPO_LogHTML() override;
 
     int getMsg(MPO_MsgObject& msg) override;
@@ -21,6 +24,9 @@ public:
     int printHeader() override;
     int printTrailer() override;
     int unflushOfstream();
+    // Rows not yet in the file go there followed by the closing tags, so
+    // that the file is a whole page; the next row takes the tags' place.
+    int sync(bool complete = false) override;
 
     // Text of the application (messages, file names) made safe for HTML:
     // & < > " become entities; nothing else changes.
@@ -28,6 +34,7 @@ public:
 
 private:
     bool withStandardColumn;
+    bool cubePage;
     bool trailerWritten = false;
 };
 

@@ -4,7 +4,6 @@
 #ifndef MPO_RESOURCEGATHERERFULL_H
 #define MPO_RESOURCEGATHERERFULL_H
 
-#include <fstream>
 #include <map>
 #include <string>
 
@@ -106,9 +105,7 @@ public:
     }
     void printResourcesUsedGraph(std::string fileName) override {
         if (m_traces.empty()) return;
-        std::ofstream file(fileName.c_str(), std::ios::out | std::ios::trunc);
-        if (!file) return;
-        this->printResourcesUsedGraph(static_cast<std::ostream&>(file));
+        writeWholeFile(fileName, "usage file", [this](std::ostream& os) { this->printResourcesUsedGraph(os); });
     }
 
 private:

@@ -5,7 +5,6 @@
 #ifndef MPO_RESOURCEGATHERERGRAPH_H
 #define MPO_RESOURCEGATHERERGRAPH_H
 
-#include <fstream>
 #include <list>
 #include <string>
 
@@ -50,9 +49,7 @@ public:
     }
     void printResourcesUsedGraph(std::string fileName) override {
         if (m_maxInUse < 1) return;
-        std::ofstream file(fileName.c_str(), std::ios::out | std::ios::trunc);
-        if (!file) return;
-        this->printResourcesUsedGraph(static_cast<std::ostream&>(file));
+        writeWholeFile(fileName, "usage file", [this](std::ostream& os) { this->printResourcesUsedGraph(os); });
     }
 
 private:

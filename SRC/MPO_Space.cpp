@@ -18,7 +18,7 @@ std::map<MPO_Datatype, KIND_OF_DATATYPE> MPO_Space::our_datatypes;
 std::map<MPO_Datatype, std::string> MPO_Space::our_datatype_names;
 std::map<MPI_Errhandler, MPO_ErrhandlerRecord> MPO_Space::our_errhandlers;
 std::set<MPO_Comm> MPO_Space::our_comms;
-std::set<MPO_Group> MPO_Space::our_groups;
+std::map<MPO_Group, int> MPO_Space::our_groups;
 std::set<MPO_Op> MPO_Space::our_ops;
 std::map<MPO_Op, std::string> MPO_Space::our_op_names;
 MessengerUsingMPI MPO_Space::our_channel;
@@ -44,6 +44,25 @@ const char* MPO_Space::getThreadLevelName(int level) {
     if (level == MPI_THREAD_SERIALIZED) return "MPI_THREAD_SERIALIZED";
     if (level == MPI_THREAD_MULTIPLE) return "MPI_THREAD_MULTIPLE";
     return "UNKNOWN Thread Level";
+}
+
+int MPO_Space::addGroupReference(MPI_Group group) {
+    if (group == MPI_GROUP_NULL) return 0;
+    return ++our_groups[MPO_Group(group)];
+}
+
+int MPO_Space::dropGroupReference(MPI_Group group) {
+    auto it = our_groups.find(MPO_Group(group));
+    if (it == our_groups.end()) return -1;
+    if (it->second > 0) --it->second;
+    const int left = it->second;
+    if (left == 0 && group != MPI_GROUP_EMPTY) our_groups.erase(it);
+    return left;
+}
+
+int MPO_Space::groupReferences(MPI_Group group) {
+    auto it = our_groups.find(MPO_Group(group));
+    return it == our_groups.end() ? -1 : it->second;
 }
 
 MPO_IThreadSynchronisation* MPO_Space::getSyncObject() {

@@ -27,7 +27,8 @@ class MPO_LogFile;
 class MPO_IThreadSynchronisation;
 template <class T> class MPO_ResourceGatherer;
 
-// Use count and freed mark of an error handler.
+// The references to an error handler, counted as the library counts them
+// (MPO_Errhandlers), and whether MPI_Errhandler_free has named it.
 struct MPO_ErrhandlerRecord {
     int use_count = 0;
     int freed = 0;
@@ -42,7 +43,11 @@ public:
     static std::map<MPO_Datatype, std::string> our_datatype_names;
     static std::map<MPI_Errhandler, MPO_ErrhandlerRecord> our_errhandlers;
     static std::set<MPO_Comm> our_comms;
-    static std::set<MPO_Group> our_groups;
+    // The groups the application holds, each with the number of references
+    // it holds: this MPI hands out one handle for every MPI_Comm_group of a
+    // communicator (and of its duplicates), so freeing one reference must
+    // not forget the others.  MPI_GROUP_EMPTY stays registered, also at 0.
+    static std::map<MPO_Group, int> our_groups;
     static std::set<MPO_Op> our_ops;
     static std::map<MPO_Op, std::string> our_op_names;
     static MessengerUsingMPI our_channel;
@@ -67,6 +72,16 @@ public:
     static MPO_LogFile* getLogFile() { return our_log; }
     static MPO_IThreadSynchronisation* getSyncObject();
     static void initFactories();
+
+    // The group registry's references.  addGroupReference counts one more
+    // (registering the group; MPI_GROUP_NULL never) and returns the count;
+    // dropGroupReference counts one less and returns what is left, erasing
+    // the group at 0 (MPI_GROUP_EMPTY excepted), or -1 for a group the
+    // registry does not hold; groupReferences returns the count, or -1.
+    static int addGroupReference(MPI_Group group);
+    static int dropGroupReference(MPI_Group group);
+    static int groupReferences(MPI_Group group);
+    static bool groupKnown(MPI_Group group) { return groupReferences(group) >= 0; }
 };
 
 }  // namespace MPO

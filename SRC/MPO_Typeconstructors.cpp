@@ -1,8 +1,32 @@
 #include "MPO_Typeconstructors.h"
 
+#include <sstream>
+
 #include "MPO_ResourceGatherer.h"
+#include "mpo-envvar.h"
 
 namespace MPO {
+
+namespace {
+// The old-type check's texts, by code.
+const checks::DetailTable& oldtypeDetails() {
+    static const checks::DetailTable details = {
+        {ERR_DATATYPE_NOT_VALID, ": oldtype is not valid!"},
+        {ERR_DATATYPE_NULL, ": oldtype is MPI_DATATYPE_NULL!"},
+        {ERR_DATATYPE_IS_C, ": oldtype is C-Type!"},
+        {ERR_DATATYPE_IS_FORTRAN, ": oldtype is Fortran-Type!"},
+        {WARN_DATATYPE_REDUCTION_C, ": oldtype is for reduction functions (C)!"},
+        {ERR_DATATYPE_REDUCTION_C, ": oldtype is for reduction functions (C)!"},
+        {ERR_DATATYPE_REDUCTION_FORTRAN, ": oldtype is for reduction functions (Fortran)!"},
+        {WARN_DATATYPE_REDUCTION_FORTRAN, ": oldtype is for reduction functions (Fortran)!"},
+        {WARN_DATATYPE_OPTIONAL_C, ": oldtype is only optional!"},
+        {ERR_DATATYPE_OPTIONAL_C, ": oldtype is optional C-Type!"},
+        {ERR_DATATYPE_OPTIONAL_FORTRAN, ": oldtype is optional Fortran-type!"},
+        {WARN_DATATYPE_OPTIONAL_FORTRAN, ": oldtype is only optional!"},
+    };
+    return details;
+}
+}  // namespace
 
 void MPO_Typeconstructors::registerCreated(int result, const MPI_Datatype* newtype, const MPO_Datatype* from,
                                            int fromCount) {
@@ -23,9 +47,60 @@ MPO_Typeconstructors::MPO_Typeconstructors() : count(-1), callid(-1) {}
 MPO_Typeconstructors::MPO_Typeconstructors(int count, MPO_Datatype oldtype, int callid)
     : count(count), oldtype(oldtype), callid(callid) {}
 
-int MPO_Typeconstructors::checkPrerequisites() { return 0; }
+int MPO_Typeconstructors::checkPrerequisites() {
+    checkCount(MSG_COUNT);
+    if (callid != MPO_CALL_ID_TYPE_STRUCT) checkDatatype();
+    return 0;
+}
 
-int MPO_Typeconstructors::checkCount(std::string /*name*/) { return 0; }
-int MPO_Typeconstructors::checkDatatype() { return 0; }
+int MPO_Typeconstructors::checkCount(std::string name) {
+    return checks::checkCountOrSize(*this, count, name, checks::CountForm::Count, oldtypeHistories());
+}
+
+int MPO_Typeconstructors::checkDatatype() {
+    const checks::Verdict v =
+        checks::judgeDatatypeFull(oldtype, checks::Uncommitted::Pass, checks::ConstructionOnly::Pass);
+    if (!v) return ERR_SUCCESS;
+    return checks::reportDatatypeVerdict(*this, v, oldtypeDetails(), oldtypeHistories());
+}
+
+int MPO_Typeconstructors::checkOneBlocklength(int blocklength) {
+    if (blocklength < 0 && checks::gateOpen(MPO_MSG_TYPE_ERROR))
+        return checks::reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_BLOCKLENGTH_NEGATIVE, ": blocklength less than 0!",
+                                     oldtypeHistories());
+    if (blocklength == 0 && checks::gateOpen(MPO_MSG_TYPE_WARNING))
+        return checks::reportFinding(*this, MPO_MSG_TYPE_WARNING, WARN_BLOCKLENGTH_ZERO, ": blocklength = 0!",
+                                     oldtypeHistories());
+    return ERR_SUCCESS;
+}
+
+int MPO_Typeconstructors::checkBlocklengths(const int* blocklengths, const checks::Histories& histories) {
+    if (count > 0 && !blocklengths) return checkArray(blocklengths, "array_of_blocklengths", histories);
+    int result = ERR_SUCCESS;
+    for (int i = 0; i < count; ++i) {
+        const int length = blocklengths[i];
+        if (length > 0) continue;
+        std::ostringstream detail;
+        if (length < 0 && checks::gateOpen(MPO_MSG_TYPE_ERROR)) {
+            detail << ": blocklength[" << i << "] less than 0!";
+            result = checks::reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_BLOCKLENGTH_NEGATIVE, detail.str(), histories);
+        } else if (length == 0 && checks::gateOpen(MPO_MSG_TYPE_WARNING)) {
+            detail << ": blocklength[" << i << "] = 0!";
+            result = checks::reportFinding(*this, MPO_MSG_TYPE_WARNING, WARN_BLOCKLENGTH_ZERO, detail.str(), histories);
+        }
+    }
+    return result;
+}
+
+int MPO_Typeconstructors::checkArray(const void* array, const char* name, const checks::Histories& histories) {
+    if (count <= 0) return ERR_SUCCESS;
+    return checks::checkPointer(*this, array, name, histories);
+}
+
+int MPO_Typeconstructors::checkNewtype(const MPI_Datatype* newtype) {
+    return checks::checkPointer(*this, newtype, "newtype", oldtypeHistories());
+}
+
+void MPO_Typeconstructors::recordOldtypeUsage() { our_datatype_traces->findAndAddUsage(oldtype, getSourceLocation()); }
 
 }  // namespace MPO

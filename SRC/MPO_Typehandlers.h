@@ -1,10 +1,12 @@
-// Family base of the calls that commit, free or query one datatype.
+// Family base of the calls that commit, free or query one datatype, and of
+// MPI_Address.
 #ifndef MPO_TYPEHANDLERS_H
 #define MPO_TYPEHANDLERS_H
 
 #include <string>
 
 #include "MPO_Callobject.h"
+#include "MPO_Checks.h"
 #include "MPO_Comm.h"
 #include "MPO_Datatype.h"
 #include "MPO_Group.h"
@@ -18,12 +20,41 @@ public:
     MPO_Typehandlers(MPO_Datatype datatype);
     ~MPO_Typehandlers() override {}
     int getFamilyId() const override { return FAMILY_ID_CALLOBJECT; }
+    // Runs checkDatatype; the queries do not call it, commit and free
+    // judge their handle in checks of their own.
     int checkPrerequisites() override;
+    // The full datatype check of the family's datatype, history "datatype".
     virtual int checkDatatype();
 
 protected:
+    // The handle behind a datatype variable, MPI_DATATYPE_NULL for a null
+    // pointer (which is reported, never read).
+    static MPO_Datatype heldBy(const MPI_Datatype* variable) {
+        return variable ? MPO_Datatype(*variable) : MPO_Datatype();
+    }
+    // Whether the library owns the handle: a predefined type, the null
+    // handle included.
+    static bool isPredefined(const MPO_Datatype& handle);
+    // The query's use of its datatype, before the real call.
+    void recordUsage();
+
     MPO_Datatype datatype;
 };
+
+namespace datatypes {
+// The reduced datatype check of the calls that pack, unpack or count the
+// entries of a buffer (MPI_Pack, MPI_Pack_size, MPI_Unpack, MPI_Get_count,
+// MPI_Get_elements): a pair type such as MPI_2INT is as good as any there;
+// an optional type draws a warning, a Fortran type in C mode an error.
+// Returns the code sent, 0 also after the null and not-valid errors.
+int checkBufferDatatype(const MPO_Callobject& call, const MPO_Datatype& datatype, const checks::DetailTable& details,
+                        const checks::Histories& histories);
+
+// In place of a real call that would follow a null pointer it was given
+// (MPI_Get_count does): the library's answer to a bad argument, MPI_ERR_ARG
+// through the error handler of MPI_COMM_WORLD.
+int refuseNullPointer();
+}  // namespace datatypes
 
 }  // namespace MPO
 

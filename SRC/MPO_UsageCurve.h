@@ -1,11 +1,14 @@
 // The points of a usage curve (time to number of handles in use) and the
-// text of a usage file, shared by the two trackers that write curves.
+// text of a usage file, shared by the two trackers that write curves; they
+// write the file with writeWholeFile (MPO_OutputFile.h).
 #ifndef MPO_USAGECURVE_H
 #define MPO_USAGECURVE_H
 
 #include <ios>
 #include <map>
 #include <ostream>
+
+#include "MPO_OutputFile.h"
 
 namespace MPO {
 

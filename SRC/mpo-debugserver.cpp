@@ -9,6 +9,7 @@
 #include "Factory.h"
 #include "MPO_Callobject.h"
 #include "MPO_LogFile.h"
+#include "MPO_OutputFile.h"
 #include "mpo-envvar.h"
 #include "mpo-messenger.h"
 #include "mpo-serverlog.h"
@@ -82,7 +83,7 @@ void DebugServer::runMainLoop() {
     if (my_log) my_log->closeLog();
     my_channel.stopReceiving();
     PMPI_Finalize();
-    std::exit(0);
+    std::exit(serverExitStatus());
 }
 
 // A client whose MPI_Finalize is done never calls again and does not count;
@@ -121,6 +122,8 @@ void DebugServer::handleGroup(const MPO_ChannelGroup& g) {
         handleCall(g);
     } else if (g.family == FAMILY_ID_AUXILIARY && g.id == AUXILIARY_ID_MSGOBJECT) {
         handleMessage(g);
+    } else if (g.family == FAMILY_ID_AUXILIARY && g.id == AUXILIARY_ID_OUTPUT_LOST) {
+        noteOutputLost();
     } else if (g.family == FAMILY_ID_AUXILIARY && g.id == AUXILIARY_ID_FINALIZE_DONE) {
         // Every finding of the client's MPI_Finalize has been read and
         // written: only now may it finalize.
@@ -129,6 +132,12 @@ void DebugServer::handleGroup(const MPO_ChannelGroup& g) {
             client_finished[c] = 1;
             ++finished_clients;
         }
+    } else if (g.family == FAMILY_ID_AUXILIARY && g.id == AUXILIARY_ID_ABORT_PENDING) {
+        // The client is about to end the job: what the log holds back must
+        // reach the file first, its warnings included, and the CUBE document
+        // must be whole.
+        if (my_log) my_log->sync(true);
+        my_channel.sendId(1, c);
     }
 }
 
@@ -176,6 +185,8 @@ void DebugServer::handleCall(const MPO_ChannelGroup& g) {
     if (TRACE_CALLS > 0 || (TRACE_CALLS == 0 && LOGFILE_TYPE == 2)) traceCall(c, last, g);
 
     if (id == MPO_CALL_ID_INIT || id == MPO_CALL_ID_INIT_THREAD) --uninitialised_clients;
+    // The job ends soon after this client is released: the log is whole first.
+    if (id == MPO_CALL_ID_ABORT && my_log) my_log->sync(true);
 }
 
 void DebugServer::traceCall(int c, const CallTimestampPair& call, const MPO_ChannelGroup& g) {
@@ -239,6 +250,8 @@ void DebugServer::deadlockTest() {
         const Clock::time_point now = Clock::now();
         if (now >= end) break;
         if (now >= spinUntil) {
+            // Idle: the log may catch up on work it put off.
+            if (my_log) my_log->sync();
             long left = static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(end - now).count());
             timer.sleep(left < 1000 ? left : 1000);
         }

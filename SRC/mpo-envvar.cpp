@@ -1,6 +1,9 @@
 #include "mpo-envvar.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
+#include <iostream>
 
 namespace MPO {
 
@@ -30,14 +33,55 @@ const long MAX_TIMEOUT_SERIALIZE_DEFAULT = 1000;
 const long MAX_TIMEOUT_ONE_DEFAULT = 0;
 const long MAX_TIMEOUT_TWO_DEFAULT = 0;
 
-int readIntSetting(const char* name, int defaultValue) {
+const long MAX_TIMEOUT_LIMIT = 1000000000000000L;
+
+namespace {
+
+bool sayNotices = true;
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+// The setting's value in [least, most]; a value outside it is never
+// wrapped into it, and never taken modulo the width of the type.
+long readSetting(const char* name, long defaultValue, long least, long most) {
     const char* text = std::getenv(name);
-    return text ? std::atoi(text) : defaultValue;
+    if (text == nullptr) return defaultValue;
+    errno = 0;
+    char* end = nullptr;
+    const long parsed = std::strtol(text, &end, 10);
+    const bool overflow = errno == ERANGE;
+    bool number = end != text;
+    for (const char* rest = end; number && *rest != '\0'; ++rest) number = isBlank(*rest);
+    if (!number) {
+        if (sayNotices)
+            std::cerr << "Teplax: " << name << "=\"" << text << "\" is not a number; the default " << defaultValue
+                      << " is used." << std::endl;
+        return defaultValue;
+    }
+    long value = parsed;
+    if (value < least) value = least;
+    if (value > most) value = most;
+    if ((overflow || value != parsed) && sayNotices) {
+        std::cerr << "Teplax: " << name << "=" << text << " lies beyond the values this setting takes; the nearest, "
+                  << value << ", is used." << std::endl;
+    }
+    return value;
+}
+
+}  // namespace
+
+void setSettingNotices(bool say) { sayNotices = say; }
+
+int readIntSetting(const char* name, int defaultValue) {
+    return static_cast<int>(readSetting(name, defaultValue, INT_MIN, INT_MAX));
 }
 
 long readLongSetting(const char* name, long defaultValue) {
-    const char* text = std::getenv(name);
-    return text ? std::atol(text) : defaultValue;
+    return readSetting(name, defaultValue, LONG_MIN, LONG_MAX);
+}
+
+long readLongSetting(const char* name, long defaultValue, long least, long most) {
+    return readSetting(name, defaultValue, least, most);
 }
 
 const std::string MSG_ERROR = "ERROR: ";

@@ -33,10 +33,21 @@ extern const long MAX_TIMEOUT_SERIALIZE_DEFAULT;
 extern const long MAX_TIMEOUT_ONE_DEFAULT;
 extern const long MAX_TIMEOUT_TWO_DEFAULT;
 
-// The environment's value of name parsed with atoi/atol, or the default when
-// the variable is unset (set but empty or not numeric gives 0).
+// The largest timeout that a setting holds, in microseconds (about 31
+// years): the server's waits can add it to the clock without overflow.
+extern const long MAX_TIMEOUT_LIMIT;
+
+// The environment's value of name, or the default when the variable is
+// unset.  A value is a decimal integer, blanks around it allowed; one beyond
+// [least, most] (for the plain forms, the range of the setting's type)
+// takes the nearest value of the range, and one that is not a number (empty
+// included) takes the default.  Either is said once on stderr.
 int readIntSetting(const char* name, int defaultValue);
 long readLongSetting(const char* name, long defaultValue);
+long readLongSetting(const char* name, long defaultValue, long least, long most);
+// Whether this process says odd settings on stderr: start-up lets only the
+// last process (the server) say them, so that a job says each once.
+void setSettingNotices(bool say);
 
 extern const std::string MSG_ERROR;
 extern const std::string MSG_WARNING;

@@ -77,7 +77,7 @@ void reportSettings(Emit emit) {
         {"TEPLAX_MAX_TIMEOUT_TWO", &MAX_TIMEOUT_TWO, MAX_TIMEOUT_TWO_DEFAULT},
     };
     for (const Timeout& t : timeouts) {
-        *t.setting = readLongSetting(t.name, t.defaultValue);
+        *t.setting = readLongSetting(t.name, t.defaultValue, 0, MAX_TIMEOUT_LIMIT);
         s << t.name << " = " << *t.setting << "\n"
           << "    (maximum message time,\n"
           << "     default: " << t.defaultValue << " microseconds)\n";

@@ -1,4 +1,5 @@
-// MPI_Abort.
+// MPI_Abort: judges the communicator and, before the real abort, waits
+// until the server has written every finding.
 #ifndef MPO_ABORT_H
 #define MPO_ABORT_H
 
@@ -23,6 +24,8 @@ public:
     std::istream& restore(std::istream& is) override;
     int checkPrerequisites() override;
     int callNativeMPI() override;
+    virtual int checkComm();
+    virtual int checkCommWorld();
 
 protected:
     MPO_Comm comm;

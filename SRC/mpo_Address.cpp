@@ -27,7 +27,6 @@ std::istream& MPO_Address::restore(std::istream& is) {
 }
 
 int MPO_Address::callNativeMPI() {
-    checkPrerequisites();
     return PMPI_Address(location, address);
 }
 

@@ -1,4 +1,4 @@
-// MPI_Address.
+// MPI_Address: passed on to the library, neither checked nor recorded.
 #ifndef MPO_ADDRESS_H
 #define MPO_ADDRESS_H
 

@@ -1,5 +1,8 @@
 #include "mpo_Attr_delete.h"
 
+#include "MPO_Checks.h"
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -29,10 +32,18 @@ std::istream& MPO_Attr_delete::restore(std::istream& is) {
     return finishRestore(is);
 }
 
-int MPO_Attr_delete::checkPrerequisites() { return 0; }
+int MPO_Attr_delete::checkPrerequisites() {
+    checkComm();
+    return 0;
+}
+
+int MPO_Attr_delete::checkComm() {
+    return checks::checkCommunicator(*this, comm, checks::kCommSpaced, {checks::commHistory(comm, "comm")});
+}
 
 int MPO_Attr_delete::callNativeMPI() {
     checkPrerequisites();
+    our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     return PMPI_Attr_delete(comm, keyval);
 }
 

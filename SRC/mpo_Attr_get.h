@@ -23,6 +23,7 @@ public:
     std::istream& restore(std::istream& is) override;
     int checkPrerequisites() override;
     int callNativeMPI() override;
+    virtual int checkComm();
 
 protected:
     MPO_Comm comm;

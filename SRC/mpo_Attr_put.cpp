@@ -1,5 +1,8 @@
 #include "mpo_Attr_put.h"
 
+#include "MPO_Checks.h"
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -30,10 +33,18 @@ std::istream& MPO_Attr_put::restore(std::istream& is) {
     return finishRestore(is);
 }
 
-int MPO_Attr_put::checkPrerequisites() { return 0; }
+int MPO_Attr_put::checkPrerequisites() {
+    checkComm();
+    return 0;
+}
+
+int MPO_Attr_put::checkComm() {
+    return checks::checkCommunicator(*this, comm, checks::kCommSpaced, {checks::commHistory(comm, "comm")});
+}
 
 int MPO_Attr_put::callNativeMPI() {
     checkPrerequisites();
+    our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     return PMPI_Attr_put(comm, keyval, attribute_val);
 }
 

@@ -44,9 +44,13 @@ int MPO_Bcast::callNativeMPI() {
     return PMPI_Bcast(buffer, count, datatype, root, comm);
 }
 
+// On an intercommunicator the processes that pass MPI_PROC_NULL take no
+// part: their buffer, count and datatype are not significant.
 int MPO_Bcast::checkPrerequisites2() {
-    checkCount(count, MSG_COUNT);
-    checkDatatypeSendRecv(count, datatype, KIND_OF_COUNT_PLAIN, KIND_OF_COLLECTIVE_CALL_OTHER);
+    if (!takesNoPart(root)) {
+        checkCount(count, MSG_COUNT);
+        checkDatatypeSendRecv(count, datatype, KIND_OF_COUNT_PLAIN, KIND_OF_COLLECTIVE_CALL_OTHER);
+    }
     checkRoot(root);
     return 0;
 }

@@ -1,5 +1,8 @@
 #include "mpo_Cart_coords.h"
 
+#include "MPO_Checks.h"
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -34,7 +37,12 @@ std::istream& MPO_Cart_coords::restore(std::istream& is) {
 
 int MPO_Cart_coords::callNativeMPI() {
     checkPrerequisites();
+    checkRank();
+    our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     return PMPI_Cart_coords(comm, rank, maxdims, coords);
 }
+
+// Against the size of the communicator, not of its grid.
+int MPO_Cart_coords::checkRank() { return checkRankOfComm(*this, comm, rank); }
 
 }  // namespace MPO

@@ -1,5 +1,8 @@
 #include "mpo_Cart_create.h"
 
+#include "MPO_Checks.h"
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -37,8 +40,24 @@ std::istream& MPO_Cart_create::restore(std::istream& is) {
 int MPO_Cart_create::callNativeMPI() {
     checkPrerequisites();
     const int result = PMPI_Cart_create(comm, ndims, dims, periods, reorder, comm_cart);
+    our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     registerCreated(result, comm_cart);
     return result;
+}
+
+// The old communicator needs no topology.
+int MPO_Cart_create::checkPrerequisites() {
+    checkComm();
+    checkTopologyCartNew();
+    return 0;
+}
+
+int MPO_Cart_create::checkComm() {
+    return checks::checkCommunicator(*this, comm, checks::kCommSpaced, {checks::commHistory(comm, "comm_old")});
+}
+
+int MPO_Cart_create::checkTopologyCartNew() {
+    return checkNewGrid(ndims, dims, {checks::commHistory(comm, "comm_old")});
 }
 
 }  // namespace MPO

@@ -1,5 +1,8 @@
 #include "mpo_Cart_get.h"
 
+#include "MPO_Checks.h"
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -34,7 +37,19 @@ std::istream& MPO_Cart_get::restore(std::istream& is) {
 
 int MPO_Cart_get::callNativeMPI() {
     checkPrerequisites();
+    checkMaxDims();
+    our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     return PMPI_Cart_get(comm, maxdims, dims, periods, coords);
+}
+
+int MPO_Cart_get::checkMaxDims() {
+    if (maxdims < 0 && checks::gateOpen(MPO_MSG_TYPE_ERROR))
+        return checks::reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_DIMENSION_NEGATIVE, ": Maxdims less than 0 !",
+                                     {checks::commHistory(comm, "comm")});
+    if (maxdims == 0 && checks::gateOpen(MPO_MSG_TYPE_WARNING))
+        return checks::reportFinding(*this, MPO_MSG_TYPE_WARNING, WARN_DIMENSION_ZERO, "Maxdims = 0 !",
+                                     {checks::commHistory(comm, "comm")});
+    return 0;
 }
 
 }  // namespace MPO

@@ -1,5 +1,8 @@
 #include "mpo_Cart_map.h"
 
+#include "MPO_Checks.h"
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -34,7 +37,21 @@ std::istream& MPO_Cart_map::restore(std::istream& is) {
 
 int MPO_Cart_map::callNativeMPI() {
     checkPrerequisites();
+    our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     return PMPI_Cart_map(comm, ndims, dims, periods, newrank);
 }
+
+// The communicator needs no topology.
+int MPO_Cart_map::checkPrerequisites() {
+    checkComm();
+    checkTopologyCartNew();
+    return 0;
+}
+
+int MPO_Cart_map::checkComm() {
+    return checks::checkCommunicator(*this, comm, checks::kCommSpaced, {checks::commHistory(comm, "comm")});
+}
+
+int MPO_Cart_map::checkTopologyCartNew() { return checkNewGrid(ndims, dims, {checks::commHistory(comm, "comm")}); }
 
 }  // namespace MPO

@@ -22,6 +22,9 @@ public:
     std::ostream& save(std::ostream& os) const override;
     std::istream& restore(std::istream& is) override;
     int callNativeMPI() override;
+    int checkPrerequisites() override;
+    int checkComm() override;
+    virtual int checkTopologyCartNew();
 
 protected:
     int ndims;

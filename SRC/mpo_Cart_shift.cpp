@@ -1,5 +1,10 @@
 #include "mpo_Cart_shift.h"
 
+#include <sstream>
+
+#include "MPO_Checks.h"
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -35,7 +40,27 @@ std::istream& MPO_Cart_shift::restore(std::istream& is) {
 
 int MPO_Cart_shift::callNativeMPI() {
     checkPrerequisites();
+    checkDirection();
+    our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     return PMPI_Cart_shift(comm, direction, disp, rank_source, rank_dest);
+}
+
+// A direction names one of the grid's dimensions; the library does not
+// refuse one past the last and answers from beyond its own arrays.
+int MPO_Cart_shift::checkDirection() {
+    if (!checks::gateOpen(MPO_MSG_TYPE_ERROR)) return 0;
+    std::ostringstream detail;
+    if (direction < 0) {
+        detail << ": Direction = " << direction << " less than 0 !";
+        return checks::reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_DIMENSION_NEGATIVE, detail.str(),
+                                     {checks::commHistory(comm, "comm")});
+    }
+    if (!isCartesian()) return 0;
+    const int n = gridDimensions();
+    if (direction < n) return 0;
+    detail << ": Direction = " << direction << " is not a dimension of the grid (ndims = " << n << ") !";
+    return checks::reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_DIMENSION_TOO_BIG, detail.str(),
+                                 {checks::commHistory(comm, "comm")});
 }
 
 }  // namespace MPO

@@ -49,7 +49,7 @@ int MPO_Comm_create::callNativeMPI() {
 
 int MPO_Comm_create::checkGroup() {
     const checks::Histories histories = {checks::commHistory(comm, "comm"), checks::groupHistory(group, "group")};
-    const bool groupKnown = our_groups.count(group) != 0;
+    const bool groupKnown = MPO_Space::groupKnown(group);
     if (!groupKnown && checks::gateOpen(MPO_MSG_TYPE_ERROR))
         checks::reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_GROUP_NOT_VALID, ": Group is not valid!", histories);
     // The library is asked only about handles the checks found sound.

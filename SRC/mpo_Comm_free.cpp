@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "MPO_Checks.h"
+#include "MPO_Errhandlers.h"
 #include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
 #include "mpo-envvar.h"
@@ -43,8 +44,8 @@ int MPO_Comm_free::checkPrerequisites() {
     checkCommFreed();
     const MPO_Comm freed = target();
     m_wasRegistered = checks::commUsable(freed);
-    if (!isPredefined()) our_comms.erase(freed);
     eraseErrhandler();
+    if (!isPredefined()) our_comms.erase(freed);
     return 0;
 }
 
@@ -60,21 +61,11 @@ int MPO_Comm_free::checkCommFreed() {
     return checks::checkCommunicator(*this, freed, checks::kCommFreed, histories);
 }
 
+// The communicator's reference to its handler goes with it.  Only a live,
+// freeable communicator is asked for its handler.
 int MPO_Comm_free::eraseErrhandler() {
-    // Only a live, freeable communicator has an error handler to release;
-    // the library is not asked about any other handle.
     if (!comm || !m_wasRegistered || isPredefined()) return 0;
-    MPI_Errhandler handler = MPI_ERRHANDLER_NULL;
-    PMPI_Errhandler_get(*comm, &handler);
-    if (handler == MPI_ERRHANDLER_NULL) return 0;
-    const bool predefinedHandler = handler == MPI_ERRORS_ARE_FATAL || handler == MPI_ERRORS_RETURN;
-    auto it = our_errhandlers.find(handler);
-    if (it != our_errhandlers.end()) {
-        if (!predefinedHandler) --it->second.use_count;
-        if (it->second.use_count == 0 && it->second.freed == 1) our_errhandlers.erase(it);
-    }
-    // The query took a reference of its own on a user-defined handler.
-    if (!predefinedHandler) PMPI_Errhandler_free(&handler);
+    MPO_Errhandlers::dropReference(MPO_Errhandlers::countedHandlerOf(target()));
     return 0;
 }
 

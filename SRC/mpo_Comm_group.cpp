@@ -1,5 +1,7 @@
 #include "mpo_Comm_group.h"
 
+#include "MPO_Checks.h"
+#include "MPO_ResourceGatherer.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -28,8 +30,18 @@ std::istream& MPO_Comm_group::restore(std::istream& is) {
     return finishRestore(is);
 }
 
+int MPO_Comm_group::checkPrerequisites() {
+    checkComm();
+    return 0;
+}
+
+int MPO_Comm_group::checkComm() {
+    return checks::checkCommunicator(*this, comm, checks::kCommSpaced, {checks::commHistory(comm, "comm")});
+}
+
 int MPO_Comm_group::callNativeMPI() {
     checkPrerequisites();
+    our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     const int result = PMPI_Comm_group(comm, newgroup);
     if (result == MPI_SUCCESS) insertGroup();
     return result;

@@ -1,6 +1,9 @@
 #include "mpo_Comm_remote_group.h"
 
+#include "MPO_Checks.h"
+#include "MPO_Groupconstructor.h"
 #include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -29,13 +32,13 @@ std::istream& MPO_Comm_remote_group::restore(std::istream& is) {
     return finishRestore(is);
 }
 
+// The remote group enters the group registry as the groups that the
+// group constructors make do.
 int MPO_Comm_remote_group::callNativeMPI() {
     checkPrerequisites();
+    our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     const int result = PMPI_Comm_remote_group(comm, group);
-    if (result == MPI_SUCCESS && group && *group != MPI_GROUP_NULL && *group != MPI_GROUP_EMPTY) {
-        our_groups.insert(MPO_Group(*group));
-        our_group_traces->addAndSetCreation(MPO_Group(*group), getSourceLocation());
-    }
+    if (result == MPI_SUCCESS) MPO_Groupconstructor::enterCreated(group, getSourceLocation());
     return result;
 }
 

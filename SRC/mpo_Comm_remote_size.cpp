@@ -1,5 +1,8 @@
 #include "mpo_Comm_remote_size.h"
 
+#include "MPO_Checks.h"
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -30,6 +33,7 @@ std::istream& MPO_Comm_remote_size::restore(std::istream& is) {
 
 int MPO_Comm_remote_size::callNativeMPI() {
     checkPrerequisites();
+    our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     return PMPI_Comm_remote_size(comm, size);
 }
 

@@ -1,5 +1,8 @@
 #include "mpo_Comm_test_inter.h"
 
+#include "MPO_Checks.h"
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -30,7 +33,18 @@ std::istream& MPO_Comm_test_inter::restore(std::istream& is) {
 
 int MPO_Comm_test_inter::callNativeMPI() {
     checkPrerequisites();
+    our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     return PMPI_Comm_test_inter(comm, flag);
+}
+
+// Any communicator may be asked whether it is an intercommunicator.
+int MPO_Comm_test_inter::checkPrerequisites() {
+    checkComm();
+    return 0;
+}
+
+int MPO_Comm_test_inter::checkComm() {
+    return checks::checkCommunicator(*this, comm, checks::kCommSpaced, {checks::commHistory(comm, "comm")});
 }
 
 }  // namespace MPO

@@ -22,6 +22,8 @@ public:
     std::ostream& save(std::ostream& os) const override;
     std::istream& restore(std::istream& is) override;
     int callNativeMPI() override;
+    int checkPrerequisites() override;
+    int checkComm() override;
 
 protected:
     int* flag;

@@ -27,7 +27,8 @@ std::istream& MPO_Errhandler_create::restore(std::istream& is) {
     return finishRestore(is);
 }
 
-int MPO_Errhandler_create::checkPrerequisites() { return 0; }
+// Only a missing handler variable is judged: the library fills it.
+int MPO_Errhandler_create::checkPrerequisites() { return errhandler ? 0 : reportErrhandlerNotValid(nullptr); }
 
 int MPO_Errhandler_create::callNativeMPI() {
     checkPrerequisites();

@@ -1,4 +1,5 @@
-// MPI_Errhandler_create.
+// MPI_Errhandler_create: no check but the handler variable; the new handler
+// enters the registry with its creator's reference.
 #ifndef MPO_ERRHANDLER_CREATE_H
 #define MPO_ERRHANDLER_CREATE_H
 

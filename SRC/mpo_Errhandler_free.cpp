@@ -1,5 +1,7 @@
 #include "mpo_Errhandler_free.h"
 
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -25,10 +27,23 @@ std::istream& MPO_Errhandler_free::restore(std::istream& is) {
     return finishRestore(is);
 }
 
-int MPO_Errhandler_free::checkPrerequisites() { return 0; }
+int MPO_Errhandler_free::checkPrerequisites() { return checkAndEraseErrhandler(); }
+
+// The handle drops the reference it stands for; a handler that a
+// communicator still holds stays valid.  A missing variable is never read.
+int MPO_Errhandler_free::checkAndEraseErrhandler() {
+    if (!errhandler) return reportErrhandlerNotValid(nullptr);
+    const MPI_Errhandler freed = *errhandler;
+    auto entry = our_errhandlers.find(freed);
+    if (entry == our_errhandlers.end()) return reportErrhandlerNotValid(&freed);
+    if (!isPredefined(freed)) entry->second.freed = 1;
+    dropReference(freed);
+    return 0;
+}
 
 int MPO_Errhandler_free::callNativeMPI() {
     checkPrerequisites();
+    if (errhandler) our_errhandler_traces->findAndSetFree(*errhandler, getSourceLocation());
     return PMPI_Errhandler_free(errhandler);
 }
 

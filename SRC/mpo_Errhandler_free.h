@@ -1,4 +1,5 @@
-// MPI_Errhandler_free.
+// MPI_Errhandler_free: judges the handle in the caller's variable and drops
+// the reference it stands for before the real call.
 #ifndef MPO_ERRHANDLER_FREE_H
 #define MPO_ERRHANDLER_FREE_H
 
@@ -23,6 +24,7 @@ public:
     std::istream& restore(std::istream& is) override;
     int checkPrerequisites() override;
     int callNativeMPI() override;
+    virtual int checkAndEraseErrhandler();
 
 protected:
     MPI_Errhandler* errhandler;

@@ -1,5 +1,7 @@
 #include "mpo_Errhandler_get.h"
 
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -28,11 +30,29 @@ std::istream& MPO_Errhandler_get::restore(std::istream& is) {
     return finishRestore(is);
 }
 
-int MPO_Errhandler_get::checkPrerequisites() { return 0; }
+int MPO_Errhandler_get::checkPrerequisites() {
+    checkComm();
+    checkErrhandler();
+    return 0;
+}
 
+int MPO_Errhandler_get::checkComm() { return checkCommOf(comm, true); }
+
+// The handler is only what the real call returns; a missing variable for it
+// is the one thing to judge, and it is never read.
+int MPO_Errhandler_get::checkErrhandler() { return errhandler ? 0 : reportErrhandlerNotValid(nullptr); }
+
+// The returned handle is one more reference to the handler, which the
+// application frees in its turn.
 int MPO_Errhandler_get::callNativeMPI() {
     checkPrerequisites();
-    return PMPI_Errhandler_get(comm, errhandler);
+    our_comm_traces->findAndAddUsage(comm, getSourceLocation());
+    const int result = PMPI_Errhandler_get(comm, errhandler);
+    if (result == MPI_SUCCESS && errhandler) {
+        addReference(*errhandler);
+        our_errhandler_traces->findAndAddUsage(*errhandler, getSourceLocation());
+    }
+    return result;
 }
 
 }  // namespace MPO

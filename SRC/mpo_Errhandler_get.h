@@ -1,4 +1,5 @@
-// MPI_Errhandler_get.
+// MPI_Errhandler_get: the handle it returns is one more reference to the
+// communicator's handler.
 #ifndef MPO_ERRHANDLER_GET_H
 #define MPO_ERRHANDLER_GET_H
 
@@ -23,6 +24,8 @@ public:
     std::istream& restore(std::istream& is) override;
     int checkPrerequisites() override;
     int callNativeMPI() override;
+    virtual int checkComm();
+    virtual int checkErrhandler();
 
 protected:
     MPO_Comm comm;

@@ -1,5 +1,7 @@
 #include "mpo_Errhandler_set.h"
 
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo-world.h"
 #include "mpo_serial.h"
@@ -29,13 +31,28 @@ std::istream& MPO_Errhandler_set::restore(std::istream& is) {
     return finishRestore(is);
 }
 
-int MPO_Errhandler_set::checkPrerequisites() { return 0; }
+int MPO_Errhandler_set::checkPrerequisites() {
+    checkComm();
+    checkErrhandler();
+    return 0;
+}
 
+int MPO_Errhandler_set::checkComm() { return checkCommOf(comm, false); }
+
+int MPO_Errhandler_set::checkErrhandler() {
+    return our_errhandlers.count(errhandler) ? 0 : reportErrhandlerNotValid(nullptr);
+}
+
+// The communicator takes a reference to the new handler and gives up the
+// one it held to the handler it had.
 int MPO_Errhandler_set::callNativeMPI() {
     checkPrerequisites();
+    our_comm_traces->findAndAddUsage(comm, getSourceLocation());
+    our_errhandler_traces->findAndAddUsage(errhandler, getSourceLocation());
+    const MPI_Errhandler replaced = countedHandlerOf(comm);
     // On MPI_COMM_WORLD the handler reaches the real world as well.
     const int result = setErrhandler(PMPI_Errhandler_set, comm, errhandler);
-    if (result == MPI_SUCCESS) countUse(errhandler);
+    if (result == MPI_SUCCESS) countSet(errhandler, replaced);
     return result;
 }
 

@@ -1,4 +1,5 @@
-// MPI_Errhandler_set.
+// MPI_Errhandler_set: on MPI_COMM_WORLD it reaches the real world too; the
+// communicator's reference moves from its old handler to the new one.
 #ifndef MPO_ERRHANDLER_SET_H
 #define MPO_ERRHANDLER_SET_H
 
@@ -23,6 +24,8 @@ public:
     std::istream& restore(std::istream& is) override;
     int checkPrerequisites() override;
     int callNativeMPI() override;
+    virtual int checkComm();
+    virtual int checkErrhandler();
 
 protected:
     MPO_Comm comm;

@@ -28,7 +28,9 @@ std::istream& MPO_Error_class::restore(std::istream& is) {
     return finishRestore(is);
 }
 
-int MPO_Error_class::checkPrerequisites() { return 0; }
+int MPO_Error_class::checkPrerequisites() { return checkErrorcode(); }
+
+int MPO_Error_class::checkErrorcode() { return checkErrorcodeOf(errorcode); }
 
 int MPO_Error_class::callNativeMPI() {
     checkPrerequisites();

@@ -1,4 +1,5 @@
-// MPI_Error_class.
+// MPI_Error_class: the error code is judged against the codes the library
+// uses now.
 #ifndef MPO_ERROR_CLASS_H
 #define MPO_ERROR_CLASS_H
 
@@ -23,6 +24,7 @@ public:
     std::istream& restore(std::istream& is) override;
     int checkPrerequisites() override;
     int callNativeMPI() override;
+    virtual int checkErrorcode();
 
 protected:
     int errorcode;

@@ -29,7 +29,9 @@ std::istream& MPO_Error_string::restore(std::istream& is) {
     return finishRestore(is);
 }
 
-int MPO_Error_string::checkPrerequisites() { return 0; }
+int MPO_Error_string::checkPrerequisites() { return checkErrorcode(); }
+
+int MPO_Error_string::checkErrorcode() { return checkErrorcodeOf(errorcode); }
 
 int MPO_Error_string::callNativeMPI() {
     checkPrerequisites();

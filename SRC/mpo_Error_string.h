@@ -1,4 +1,4 @@
-// MPI_Error_string.
+// MPI_Error_string: the error code is judged as in MPI_Error_class.
 #ifndef MPO_ERROR_STRING_H
 #define MPO_ERROR_STRING_H
 
@@ -23,6 +23,7 @@ public:
     std::istream& restore(std::istream& is) override;
     int checkPrerequisites() override;
     int callNativeMPI() override;
+    virtual int checkErrorcode();
 
 protected:
     int errorcode;

@@ -7,6 +7,7 @@
 #include "MPO_Checks.h"
 #include "MPO_IThreadSynchronisation.h"
 #include "MPO_LogFile.h"
+#include "MPO_OutputFile.h"
 #include "MPO_ResourceGatherer.h"
 #include "mpo-envvar.h"
 #include "mpo-messenger.h"
@@ -216,6 +217,9 @@ void MPO_Finalize::printResourceGraphs() {
 // come.  So no finding is lost and no large one can block the client.
 int MPO_Finalize::callNativeMPI() {
     checkPrerequisites();
+    // A usage file that could not be written was said here; the server
+    // makes the job's status say it too.
+    if (outputLost()) our_channel.sendGroup(FAMILY_ID_AUXILIARY, AUXILIARY_ID_OUTPUT_LOST, nullptr, -1);
     our_channel.sendGroup(FAMILY_ID_AUXILIARY, AUXILIARY_ID_FINALIZE_DONE, nullptr, -1);
     int secondRelease = -1;
     our_channel.receiveId(secondRelease, -1);

@@ -51,9 +51,11 @@ int MPO_Gather::callNativeMPI() {
 }
 
 int MPO_Gather::checkPrerequisites2() {
-    const bool atRoot = commRank(0) == root;
-    // In place, the root's own block is already in the receive buffer.
-    if (!(atRoot && inPlace(sendbuf))) {
+    const RootRole role = rootRole(root);
+    const bool atRoot = isRoot(role);
+    // In place, the root's own block is already in the receive buffer; the
+    // root of an intercommunicator sends nothing.
+    if (role == RootRole::Member || (role == RootRole::IntraRoot && !inPlace(sendbuf))) {
         checkCount(sendcount, MSG_SENDCOUNT);
         checkDatatypeSendRecv(sendcount, sendtype, KIND_OF_COUNT_SEND, KIND_OF_COLLECTIVE_CALL_OTHER);
     }

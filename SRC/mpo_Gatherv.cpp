@@ -54,14 +54,16 @@ int MPO_Gatherv::callNativeMPI() {
 // root only; elsewhere it is neither read nor judged.
 // In place, the root's own block already lies in the receive buffer at its
 // displacement, and its send count and type are ignored.
+// The root of an intercommunicator sends nothing; its counts and
+// displacements have one entry per process of the remote group.
 int MPO_Gatherv::checkPrerequisites2() {
-    const bool atRoot = commRank(-1) == root;
-    if (atRoot) {
+    const RootRole role = rootRole(root);
+    if (isRoot(role)) {
         checkCountArray(recvcounts, MSG_RECVCOUNT);
         checkDatatypeOfReceiver();
     }
     checkDisplacementArrayOfRoot();
-    if (!(atRoot && inPlace(sendbuf))) {
+    if (role == RootRole::Member || (role == RootRole::IntraRoot && !inPlace(sendbuf))) {
         checkCount(sendcount, MSG_SENDCOUNT);
         checkDatatypeSendRecv(sendcount, sendtype, KIND_OF_COUNT_SEND, KIND_OF_COLLECTIVE_CALL_OTHER);
     }
@@ -79,7 +81,7 @@ int MPO_Gatherv::checkDatatypeOfReceiver() {
 }
 
 int MPO_Gatherv::checkDisplacementArrayOfRoot() {
-    if (commRank(-1) != root) return 0;
+    if (!isRoot(rootRole(root))) return 0;
     return analyseDisplacements(kGatherDisplacements, recvcounts, displs, recvtype, {checks::commHistory(comm, "comm"), checks::datatypeHistory(sendtype, "sendtype"), checks::datatypeHistory(recvtype, "recvtype")});
 }
 

@@ -1,8 +1,10 @@
-// MPI_Get_count.
+// MPI_Get_count: its datatype is judged before the call, the count it
+// returns after a successful one.
 #ifndef MPO_GET_COUNT_H
 #define MPO_GET_COUNT_H
 
 #include "MPO_Callobject.h"
+#include "MPO_Checks.h"
 #include "MPO_Comm.h"
 #include "MPO_Datatype.h"
 #include "MPO_Group.h"
@@ -23,8 +25,12 @@ public:
     std::istream& restore(std::istream& is) override;
     int checkPrerequisites() override;
     int callNativeMPI() override;
+    virtual int checkDatatype();
+    virtual int checkCountUndefined();
 
 protected:
+    checks::Histories histories() const { return {checks::datatypeHistory(datatype, "datatype")}; }
+
     const MPI_Status* status;
     MPO_Datatype datatype;
     int* count;

@@ -28,8 +28,8 @@ std::istream& MPO_Get_processor_name::restore(std::istream& is) {
 
 int MPO_Get_processor_name::checkPrerequisites() { return 0; }
 
+// Passed through unchecked: the call only shows in the server's trace.
 int MPO_Get_processor_name::callNativeMPI() {
-    checkPrerequisites();
     return PMPI_Get_processor_name(name, resultlen);
 }
 

@@ -28,8 +28,8 @@ std::istream& MPO_Get_version::restore(std::istream& is) {
 
 int MPO_Get_version::checkPrerequisites() { return 0; }
 
+// Passed through unchecked: the call only shows in the server's trace.
 int MPO_Get_version::callNativeMPI() {
-    checkPrerequisites();
     return PMPI_Get_version(version, subversion);
 }
 

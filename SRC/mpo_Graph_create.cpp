@@ -1,5 +1,8 @@
 #include "mpo_Graph_create.h"
 
+#include "MPO_Checks.h"
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -36,9 +39,28 @@ std::istream& MPO_Graph_create::restore(std::istream& is) {
 
 int MPO_Graph_create::callNativeMPI() {
     checkPrerequisites();
+    our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     const int result = PMPI_Graph_create(comm, nnodes, index, edges, reorder, comm_graph);
     registerCreated(result, comm_graph);
     return result;
+}
+
+// The old communicator needs no topology.
+int MPO_Graph_create::checkPrerequisites() {
+    checkComm();
+    checkTopologyNew();
+    checkEdgeArray();
+    return 0;
+}
+
+int MPO_Graph_create::checkComm() {
+    return checks::checkCommunicator(*this, comm, checks::kCommSpaced, {checks::commHistory(comm, "comm_old")});
+}
+
+int MPO_Graph_create::checkTopologyNew() { return checkNewGraphSize(nnodes, {checks::commHistory(comm, "comm_old")}); }
+
+int MPO_Graph_create::checkEdgeArray() {
+    return checkNewGraphEdges(nnodes, index, edges, {checks::commHistory(comm, "comm_old")});
 }
 
 }  // namespace MPO

@@ -1,5 +1,8 @@
 #include "mpo_Graph_map.h"
 
+#include "MPO_Checks.h"
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -34,7 +37,27 @@ std::istream& MPO_Graph_map::restore(std::istream& is) {
 
 int MPO_Graph_map::callNativeMPI() {
     checkPrerequisites();
+    checkPrerequisites2();
+    our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     return PMPI_Graph_map(comm, nnodes, index, edges, newrank);
+}
+
+// The communicator check alone: the communicator needs no topology.
+int MPO_Graph_map::checkPrerequisites() {
+    checkComm();
+    return 0;
+}
+
+int MPO_Graph_map::checkPrerequisites2() {
+    checkTopologyNew();
+    checkEdgeArray();
+    return 0;
+}
+
+int MPO_Graph_map::checkTopologyNew() { return checkNewGraphSize(nnodes, {checks::commHistory(comm, "comm")}); }
+
+int MPO_Graph_map::checkEdgeArray() {
+    return checkNewGraphEdges(nnodes, index, edges, {checks::commHistory(comm, "comm")});
 }
 
 }  // namespace MPO

@@ -22,6 +22,10 @@ public:
     std::ostream& save(std::ostream& os) const override;
     std::istream& restore(std::istream& is) override;
     int callNativeMPI() override;
+    int checkPrerequisites() override;
+    virtual int checkPrerequisites2();
+    virtual int checkTopologyNew();
+    virtual int checkEdgeArray();
 
 protected:
     int nnodes;

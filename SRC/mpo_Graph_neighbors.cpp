@@ -1,5 +1,9 @@
 #include "mpo_Graph_neighbors.h"
 
+#include "MPO_Cartesian.h"
+#include "MPO_Checks.h"
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -34,7 +38,24 @@ std::istream& MPO_Graph_neighbors::restore(std::istream& is) {
 
 int MPO_Graph_neighbors::callNativeMPI() {
     checkPrerequisites();
+    checkPrerequisites2();
+    our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     return PMPI_Graph_neighbors(comm, rank, maxneighbors, neighbors);
+}
+
+int MPO_Graph_neighbors::checkPrerequisites2() {
+    checkRank();
+    checkMaxNeighbors();
+    return 0;
+}
+
+// Against the size of the communicator, as for a cartesian rank.
+int MPO_Graph_neighbors::checkRank() { return MPO_Cartesian::checkRankOfComm(*this, comm, rank); }
+
+int MPO_Graph_neighbors::checkMaxNeighbors() {
+    if (maxneighbors >= 0 || !checks::gateOpen(MPO_MSG_TYPE_ERROR)) return 0;
+    return checks::reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_NEIGHBORS_NEGATIVE, ": maxneighbors less than 0 !",
+                                 {checks::commHistory(comm, "comm")});
 }
 
 }  // namespace MPO

@@ -22,6 +22,9 @@ public:
     std::ostream& save(std::ostream& os) const override;
     std::istream& restore(std::istream& is) override;
     int callNativeMPI() override;
+    virtual int checkPrerequisites2();
+    virtual int checkRank();
+    virtual int checkMaxNeighbors();
 
 protected:
     int rank;

@@ -1,5 +1,9 @@
 #include "mpo_Graph_neighbors_count.h"
 
+#include "MPO_Cartesian.h"
+#include "MPO_Checks.h"
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -32,7 +36,12 @@ std::istream& MPO_Graph_neighbors_count::restore(std::istream& is) {
 
 int MPO_Graph_neighbors_count::callNativeMPI() {
     checkPrerequisites();
+    checkRank();
+    our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     return PMPI_Graph_neighbors_count(comm, rank, nneighbors);
 }
+
+// Against the size of the communicator, as for a cartesian rank.
+int MPO_Graph_neighbors_count::checkRank() { return MPO_Cartesian::checkRankOfComm(*this, comm, rank); }
 
 }  // namespace MPO

@@ -1,5 +1,8 @@
 #include "mpo_Graphdims_get.h"
 
+#include "MPO_Checks.h"
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -31,6 +34,7 @@ std::istream& MPO_Graphdims_get::restore(std::istream& is) {
 
 int MPO_Graphdims_get::callNativeMPI() {
     checkPrerequisites();
+    our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     return PMPI_Graphdims_get(comm, nnodes, nedges);
 }
 

@@ -32,6 +32,7 @@ std::istream& MPO_Group_compare::restore(std::istream& is) {
 
 int MPO_Group_compare::callNativeMPI() {
     checkPrerequisites();
+    recordUsage();
     return PMPI_Group_compare(group1, group2, result);
 }
 

@@ -32,6 +32,7 @@ std::istream& MPO_Group_difference::restore(std::istream& is) {
 
 int MPO_Group_difference::callNativeMPI() {
     checkPrerequisites();
+    recordUsage();
     const int result = PMPI_Group_difference(group1, group2, newgroup);
     if (result == MPI_SUCCESS) insertGroup();
     return result;

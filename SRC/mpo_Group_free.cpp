@@ -1,6 +1,8 @@
 #include "mpo_Group_free.h"
 
+#include "MPO_Checks.h"
 #include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -26,15 +28,48 @@ std::istream& MPO_Group_free::restore(std::istream& is) {
     return finishRestore(is);
 }
 
+int MPO_Group_free::checkPrerequisites() {
+    checkGroupDel();
+    return 0;
+}
+
+int MPO_Group_free::checkGroupDel() {
+    if (!group || !checks::gateOpen(MPO_MSG_TYPE_ERROR)) return 0;
+    const MPO_Group freed(*group);
+    const char* detail = nullptr;
+    if (*group == MPI_GROUP_NULL)
+        detail = ": Group to free is already MPI_GROUP_NULL !";
+    else if (*group == MPI_GROUP_EMPTY && groupReferences(*group) == 0)
+        detail = ": MPI_GROUP_EMPTY is freed more often than it was handed out!";
+    else if (!groupKnown(*group))
+        detail = ": Group not valid!";
+    if (!detail) return 0;
+    // The library fails on MPI_GROUP_NULL: an error, as for any group it
+    // cannot free.
+    const TEPLAX_ERR_CODES code = *group == MPI_GROUP_NULL ? WARN_GROUP_NULL : ERR_GROUP_NOT_VALID;
+    checks::reportFinding(*this, MPO_MSG_TYPE_ERROR, code, detail, {checks::groupHistory(freed, "group")});
+    return 0;
+}
+
+// The registry gives back one reference before the real call; the group's
+// release is recorded when its last reference goes.  A null pointer is
+// left to the library to report.
 int MPO_Group_free::callNativeMPI() {
+    if (!group) return PMPI_Group_free(group);
     checkPrerequisites();
-    const MPO_Group freed(group ? *group : MPI_GROUP_NULL);
-    const int result = PMPI_Group_free(group);
-    if (result == MPI_SUCCESS && group && static_cast<MPI_Group>(freed) != MPI_GROUP_EMPTY) {
-        our_groups.erase(freed);
-        our_group_traces->findAndSetFree(freed, getSourceLocation());
+    const MPI_Group freed = *group;
+    // This MPI counts the references of MPI_GROUP_EMPTY too and releases
+    // the predefined group's static memory when one more is freed than it
+    // handed out, which ends the process; the free is refused instead.
+    if (freed == MPI_GROUP_EMPTY && groupReferences(freed) == 0) return MPI_ERR_GROUP;
+    const int left = dropGroupReference(freed);
+    if (freed != MPI_GROUP_EMPTY) {
+        if (left == 0)
+            our_group_traces->findAndSetFree(freed, getSourceLocation());
+        else if (left > 0)
+            our_group_traces->findAndAddUsage(freed, getSourceLocation());
     }
-    return result;
+    return PMPI_Group_free(group);
 }
 
 }  // namespace MPO

@@ -1,4 +1,5 @@
-// MPI_Group_free.
+// MPI_Group_free: the check of the group to be freed instead of the
+// family's, and the reference it gives back to the registry.
 #ifndef MPO_GROUP_FREE_H
 #define MPO_GROUP_FREE_H
 
@@ -22,6 +23,8 @@ public:
     std::ostream& save(std::ostream& os) const override;
     std::istream& restore(std::istream& is) override;
     int callNativeMPI() override;
+    int checkPrerequisites() override;
+    virtual int checkGroupDel();
 
 protected:
     MPI_Group* group;

@@ -33,9 +33,17 @@ std::istream& MPO_Group_incl::restore(std::istream& is) {
 
 int MPO_Group_incl::callNativeMPI() {
     checkPrerequisites();
+    checkPrerequisites2();
+    recordUsage();
     const int result = PMPI_Group_incl(group1, n, ranks, newgroup);
     if (result == MPI_SUCCESS) insertGroup();
     return result;
+}
+
+int MPO_Group_incl::checkPrerequisites2() {
+    checkCountGroup(n, MSG_COUNT, MSG_NEW_GROUP_EQ_EMPTY);
+    checkRankArray(n, ranks);
+    return 0;
 }
 
 }  // namespace MPO

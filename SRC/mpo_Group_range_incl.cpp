@@ -33,9 +33,16 @@ std::istream& MPO_Group_range_incl::restore(std::istream& is) {
 
 int MPO_Group_range_incl::callNativeMPI() {
     checkPrerequisites();
+    checkPrerequisites2();
+    recordUsage();
     const int result = PMPI_Group_range_incl(group1, n, ranges, newgroup);
     if (result == MPI_SUCCESS) insertGroup();
     return result;
+}
+
+int MPO_Group_range_incl::checkPrerequisites2() {
+    checkRangeArray(n, ranges);
+    return 0;
 }
 
 }  // namespace MPO

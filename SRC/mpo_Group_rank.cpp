@@ -30,6 +30,7 @@ std::istream& MPO_Group_rank::restore(std::istream& is) {
 
 int MPO_Group_rank::callNativeMPI() {
     checkPrerequisites();
+    recordUsage();
     return PMPI_Group_rank(group1, rank);
 }
 

@@ -30,6 +30,7 @@ std::istream& MPO_Group_size::restore(std::istream& is) {
 
 int MPO_Group_size::callNativeMPI() {
     checkPrerequisites();
+    recordUsage();
     return PMPI_Group_size(group1, size);
 }
 

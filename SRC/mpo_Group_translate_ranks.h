@@ -22,6 +22,8 @@ public:
     std::ostream& save(std::ostream& os) const override;
     std::istream& restore(std::istream& is) override;
     int callNativeMPI() override;
+    // Each entry of ranks1 against the size of group1.
+    virtual int checkRankArray();
 
 protected:
     int n;

@@ -1,5 +1,9 @@
 #include "mpo_Intercomm_create.h"
 
+#include "MPO_Checks.h"
+#include "MPO_Pt2Pt.h"
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -37,10 +41,111 @@ std::istream& MPO_Intercomm_create::restore(std::istream& is) {
 }
 
 int MPO_Intercomm_create::callNativeMPI() {
-    checkPrerequisites();
+    checkPrerequisites2();
+    our_comm_traces->findAndAddUsage(local_comm, getSourceLocation());
+    if (static_cast<MPI_Comm>(peer_comm) != MPI_COMM_NULL)
+        our_comm_traces->findAndAddUsage(peer_comm, getSourceLocation());
     const int result = PMPI_Intercomm_create(local_comm, local_leader, peer_comm, remote_leader, tag, newintercomm);
-    registerCreated(result, newintercomm);
+    // The new intercommunicator depends on the local communicator only.
+    if (result == MPI_SUCCESS) enterCreated(newintercomm, local_comm, getSourceLocation());
     return result;
+}
+
+// The MPI standard reads peer_comm and remote_leader at the local leader
+// only; the other processes may pass anything there, MPI_COMM_NULL
+// included.
+int MPO_Intercomm_create::checkPrerequisites2() {
+    checkComm(local_comm, "local_comm");
+    checkCommIntracomm(local_comm, "local_comm");
+    const bool leader = isLocalLeader();
+    if (leader) {
+        checkComm(peer_comm, "peer_comm");
+        checkCommIntracomm(peer_comm, "peer_comm");
+    }
+    checkLeaderLocal();
+    if (leader) checkLeaderRemote();
+    checkTag(MSG_TAG);
+    return 0;
+}
+
+bool MPO_Intercomm_create::isLocalLeader() const {
+    if (!checks::commUsable(local_comm)) return false;
+    int rank = -2;
+    PMPI_Comm_rank(local_comm, &rank);
+    return rank == local_leader;
+}
+
+int MPO_Intercomm_create::reportCreate(MPO_MSG_TYPE type, TEPLAX_ERR_CODES code, const std::string& detail) const {
+    return checks::reportFinding(*this, type, code, detail,
+                                 {checks::commHistory(local_comm, "local_comm"),
+                                  checks::commHistory(peer_comm, "peer_comm")});
+}
+
+int MPO_Intercomm_create::checkComm(MPO_Comm c, std::string name) {
+    if (!checks::judgeComm(c)) return 0;
+    return checks::checkCommunicator(*this, c, checks::kCommCanonical,
+                                     {checks::commHistory(local_comm, "local_comm"),
+                                      checks::commHistory(peer_comm, "peer_comm")},
+                                     "Argument " + name);
+}
+
+int MPO_Intercomm_create::checkCommIntracomm(MPO_Comm c, std::string name) {
+    if (!checks::commUsable(c) || !checks::gateOpen(MPO_MSG_TYPE_ERROR)) return 0;
+    int flag = 0;
+    PMPI_Comm_test_inter(c, &flag);
+    if (!flag) return 0;
+    return reportCreate(MPO_MSG_TYPE_ERROR, ERR_COMM_IS_INTERCOMM,
+                        "Argument " + name + ": Communicator is inter-communicator, but should be intra-communicator!");
+}
+
+// The range test needs the size of local_comm, asked only of a usable one.
+int MPO_Intercomm_create::checkLeaderLocal() {
+    if (!checks::gateOpen(MPO_MSG_TYPE_ERROR)) return 0;
+    if (local_leader == MPI_ANY_SOURCE)
+        return reportCreate(MPO_MSG_TYPE_ERROR, ERR_LEADER_ANY_SOURCE,
+                            ": Local_leader is MPI_ANY_SOURCE! Not allowed in this call.");
+    if (local_leader < 0) return reportCreate(MPO_MSG_TYPE_ERROR, ERR_LEADER_NEGATIVE, ": Local_leader less than 0 !");
+    if (!checks::commUsable(local_comm)) return 0;
+    int size = 0, rank = -2;
+    PMPI_Comm_size(local_comm, &size);
+    PMPI_Comm_rank(local_comm, &rank);
+    if (local_leader >= size)
+        return reportCreate(MPO_MSG_TYPE_ERROR, ERR_LEADER_OUT_OF_COMM, ": Local_leader out of local_comm!");
+    if (rank == local_leader && static_cast<MPI_Comm>(peer_comm) == MPI_COMM_NULL)
+        return reportCreate(MPO_MSG_TYPE_ERROR, ERR_LEADER_OUT_OF_COMM, ": Local_leader does not belong to peer_comm!");
+    return 0;
+}
+
+// Run at the local leader only; the range test needs the size of
+// peer_comm, asked only of a usable one.
+int MPO_Intercomm_create::checkLeaderRemote() {
+    if (!checks::gateOpen(MPO_MSG_TYPE_ERROR)) return 0;
+    if (remote_leader == MPI_ANY_SOURCE)
+        return reportCreate(MPO_MSG_TYPE_ERROR, ERR_LEADER_ANY_SOURCE,
+                            ": Remote_leader is MPI_ANY_SOURCE! Not allowed in this call.");
+    if (remote_leader < 0)
+        return reportCreate(MPO_MSG_TYPE_ERROR, ERR_LEADER_NEGATIVE, ": Remote_leader less than 0 !");
+    if (!checks::commUsable(peer_comm)) return 0;
+    int size = -1;
+    PMPI_Comm_size(peer_comm, &size);
+    if (remote_leader >= size)
+        return reportCreate(MPO_MSG_TYPE_ERROR, ERR_LEADER_OUT_OF_COMM, ": Remote_leader is out of peer_comm!");
+    return 0;
+}
+
+// The tag names the messages between the two leaders: MPI_ANY_TAG names
+// none.
+int MPO_Intercomm_create::checkTag(std::string name) {
+    static const pt2pt::TagTexts texts = {true, " less than 0!", " is larger than allowed!",
+                                          " greater than 32767 ! MPI only guarantees tags up to this.",
+                                          "THIS implementation allows tags up to ",
+                                          " is MPI_ANY_TAG which is not allowed in this call!"};
+    return pt2pt::checkTag(*this, tag, name, texts, [this](MPO_MSG_TYPE type, TEPLAX_ERR_CODES code,
+                                                              std::stringstream& text) {
+        checks::commHistory(local_comm, "local_comm").print(text);
+        checks::commHistory(peer_comm, "peer_comm").print(text);
+        return checks::report(*this, type, code, text);
+    });
 }
 
 }  // namespace MPO

@@ -7,6 +7,7 @@
 #include "MPO_Datatype.h"
 #include "MPO_Group.h"
 #include "MPO_Op.h"
+#include "mpo-errcodes.h"
 
 namespace MPO {
 
@@ -22,8 +23,24 @@ public:
     std::ostream& save(std::ostream& os) const override;
     std::istream& restore(std::istream& is) override;
     int callNativeMPI() override;
+    // Its own checks in place of the family's: both communicators, both
+    // leaders and the tag.
+    virtual int checkPrerequisites2();
+    using MPO_Intercommunicators::checkComm;
+    virtual int checkComm(MPO_Comm comm, std::string name);
+    virtual int checkCommIntracomm(MPO_Comm comm, std::string name);
+    virtual int checkTag(std::string name);
+    virtual int checkLeaderLocal();
+    virtual int checkLeaderRemote();
 
 protected:
+    // Whether this process is the local leader (its rank in local_comm is
+    // local_leader), the one process where peer_comm and remote_leader are
+    // significant.
+    bool isLocalLeader() const;
+    // Every finding lists the histories of both communicators.
+    int reportCreate(MPO_MSG_TYPE type, TEPLAX_ERR_CODES code, const std::string& detail) const;
+
     MPO_Comm local_comm;
     int local_leader;
     MPO_Comm peer_comm;

@@ -1,5 +1,8 @@
 #include "mpo_Intercomm_merge.h"
 
+#include "MPO_Checks.h"
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -32,6 +35,7 @@ std::istream& MPO_Intercomm_merge::restore(std::istream& is) {
 
 int MPO_Intercomm_merge::callNativeMPI() {
     checkPrerequisites();
+    our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     const int result = PMPI_Intercomm_merge(comm, high, newintracomm);
     registerCreated(result, newintracomm);
     return result;

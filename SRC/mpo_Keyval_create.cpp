@@ -30,9 +30,7 @@ std::istream& MPO_Keyval_create::restore(std::istream& is) {
 
 int MPO_Keyval_create::checkPrerequisites() { return 0; }
 
-int MPO_Keyval_create::callNativeMPI() {
-    checkPrerequisites();
-    return PMPI_Keyval_create(copy_fn, delete_fn, keyval, extra_state);
-}
+// Key values are neither judged nor followed.
+int MPO_Keyval_create::callNativeMPI() { return PMPI_Keyval_create(copy_fn, delete_fn, keyval, extra_state); }
 
 }  // namespace MPO

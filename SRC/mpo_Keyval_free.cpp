@@ -27,9 +27,7 @@ std::istream& MPO_Keyval_free::restore(std::istream& is) {
 
 int MPO_Keyval_free::checkPrerequisites() { return 0; }
 
-int MPO_Keyval_free::callNativeMPI() {
-    checkPrerequisites();
-    return PMPI_Keyval_free(keyval);
-}
+// Key values are neither judged nor followed.
+int MPO_Keyval_free::callNativeMPI() { return PMPI_Keyval_free(keyval); }
 
 }  // namespace MPO

@@ -1,6 +1,9 @@
 #include "mpo_MsgObject.h"
 
+#include <cstring>
+
 #include "MPO_IThreadSynchronisation.h"
+#include "mpo-safetext.h"
 #include "mpo_serial.h"
 
 namespace MPO {
@@ -108,17 +111,35 @@ int MPO_MsgObject::getMPIStandardReferenceInformation(MPO_CALL_ID* id, TEPLAX_ER
     return 1;
 }
 
-std::ostream& MPO_MsgObject::debugout(std::ostream& os) const {
+std::ostream& MPO_MsgObject::debugout(std::ostream& os) const { return printEntry(os, m_Text, m_Callinfo, m_SourceLocation); }
+
+std::ostream& MPO_MsgObject::debugoutEscaped(std::ostream& os) const {
+    const char* file = m_SourceLocation.isValidLocation() ? m_SourceLocation.getFileName() : "";
+    const bool plain = !hasControls(m_Text.data(), m_Text.size(), false) &&
+                       !hasControls(m_Callinfo.data(), m_Callinfo.size(), false) &&
+                       !hasControls(file, std::strlen(file), true);
+    if (plain) return debugout(os);
+    std::string text, call, name;
+    appendControlsEscaped(text, m_Text.data(), m_Text.size(), false);
+    appendControlsEscaped(call, m_Callinfo.data(), m_Callinfo.size(), false);
+    appendControlsEscaped(name, file, std::strlen(file), true);
+    return printEntry(os, text, call,
+                      m_SourceLocation.isValidLocation() ? MPO_SourceLocation(name, m_SourceLocation.getCodeline())
+                                                         : m_SourceLocation);
+}
+
+std::ostream& MPO_MsgObject::printEntry(std::ostream& os, const std::string& text, const std::string& call,
+                                        const MPO_SourceLocation& where) const {
     os << m_Timestamp << ": " << getMessageTypeString();
     if (m_Rank == -1)
         os << " global message";
     else
         os << " from rank " << m_Rank << "(Thread: " << m_ThreadRank << ")";
     os << " with ";
-    if (m_OutputType == MPO_OUTPUT_TYPE_TEXT || m_OutputType == MPO_OUTPUT_TYPE_TEXT_AND_CALL) os << " Text: " << m_Text;
-    if (m_OutputType == MPO_OUTPUT_TYPE_CALL) os << " Call: " << m_Callinfo;
-    if (m_OutputType == MPO_OUTPUT_TYPE_TEXT_AND_CALL) os << std::endl << "On Call: " << m_Callinfo;
-    if (m_SourceLocation.isValidLocation()) os << " From: " << m_SourceLocation;
+    if (m_OutputType == MPO_OUTPUT_TYPE_TEXT || m_OutputType == MPO_OUTPUT_TYPE_TEXT_AND_CALL) os << " Text: " << text;
+    if (m_OutputType == MPO_OUTPUT_TYPE_CALL) os << " Call: " << call;
+    if (m_OutputType == MPO_OUTPUT_TYPE_TEXT_AND_CALL) os << std::endl << "On Call: " << call;
+    if (where.isValidLocation()) os << " From: " << where;
     return os << std::endl;
 }
 

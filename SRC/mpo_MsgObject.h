@@ -53,6 +53,10 @@ public:
     int getFamilyId() const override { return FAMILY_ID_AUXILIARY; }
     int getId() const override { return AUXILIARY_ID_MSGOBJECT; }
     std::ostream& debugout(std::ostream& os) const override;
+    // The entry as debugout writes it, with the control characters of every
+    // part shown escaped (in the file name line ends too), for a log that
+    // is read on a terminal.
+    std::ostream& debugoutEscaped(std::ostream& os) const;
     std::ostream& save(std::ostream& os) const override;
     std::istream& restore(std::istream& is) override;
 
@@ -85,6 +89,8 @@ public:
 
 private:
     static int ownRank();
+    std::ostream& printEntry(std::ostream& os, const std::string& text, const std::string& call,
+                             const MPO_SourceLocation& where) const;
     void set(MPO_MSG_TYPE type, MPO_OUTPUT_TYPE output, long timestamp, int rank, const std::string& text,
              const std::string& call, MPO_CALL_ID id, TEPLAX_ERR_CODES code);
 

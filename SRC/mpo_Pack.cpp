@@ -1,5 +1,7 @@
 #include "mpo_Pack.h"
 
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Typehandlers.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -36,10 +38,43 @@ std::istream& MPO_Pack::restore(std::istream& is) {
     return finishRestore(is);
 }
 
-int MPO_Pack::checkPrerequisites() { return 0; }
+namespace {
+const checks::DetailTable& packDetails() {
+    static const checks::DetailTable details = {
+        {ERR_DATATYPE_NULL, ": Datatype is MPI_DATATYPE_NULL!"},
+        {ERR_DATATYPE_NOT_VALID, ": Datatype is not valid!"},
+        {ERR_DATATYPE_NOT_COMMITTED, ": Datatype is not committed!"},
+        {WARN_DATATYPE_OPTIONAL_C, ": Datatype is only optional!"},
+        {ERR_DATATYPE_IS_FORTRAN, ": Datatype is Fortran-Type!"},
+    };
+    return details;
+}
+}  // namespace
+
+int MPO_Pack::checkPrerequisites() {
+    checkCountIn(MSG_INCOUNT);
+    checkSizeOut(MSG_OUTSIZE);
+    checkComm();
+    checkDatatype();
+    return 0;
+}
+
+int MPO_Pack::checkCountIn(std::string name) {
+    return checks::checkCountOrSize(*this, incount, name, checks::CountForm::Count, histories());
+}
+
+int MPO_Pack::checkSizeOut(std::string name) {
+    return checks::checkCountOrSize(*this, outsize, name, checks::CountForm::Size, histories());
+}
+
+int MPO_Pack::checkComm() { return checks::checkCommunicator(*this, comm, checks::kCommSpaced, histories()); }
+
+int MPO_Pack::checkDatatype() { return datatypes::checkBufferDatatype(*this, datatype, packDetails(), histories()); }
 
 int MPO_Pack::callNativeMPI() {
     checkPrerequisites();
+    our_comm_traces->findAndAddUsage(comm, getSourceLocation());
+    our_datatype_traces->findAndAddUsage(datatype, getSourceLocation());
     return PMPI_Pack(inbuf, incount, datatype, outbuf, outsize, position, comm);
 }
 

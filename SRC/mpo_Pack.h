@@ -1,8 +1,9 @@
-// MPI_Pack.
+// MPI_Pack: its count, output size, communicator and datatype are judged.
 #ifndef MPO_PACK_H
 #define MPO_PACK_H
 
 #include "MPO_Callobject.h"
+#include "MPO_Checks.h"
 #include "MPO_Comm.h"
 #include "MPO_Datatype.h"
 #include "MPO_Group.h"
@@ -23,8 +24,16 @@ public:
     std::istream& restore(std::istream& is) override;
     int checkPrerequisites() override;
     int callNativeMPI() override;
+    virtual int checkCountIn(std::string name);
+    virtual int checkSizeOut(std::string name);
+    virtual int checkComm();
+    virtual int checkDatatype();
 
 protected:
+    checks::Histories histories() const {
+        return {checks::commHistory(comm, "comm"), checks::datatypeHistory(datatype, "datatype")};
+    }
+
     const void* inbuf;
     int incount;
     MPO_Datatype datatype;

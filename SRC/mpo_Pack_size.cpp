@@ -1,5 +1,7 @@
 #include "mpo_Pack_size.h"
 
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Typehandlers.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -32,10 +34,40 @@ std::istream& MPO_Pack_size::restore(std::istream& is) {
     return finishRestore(is);
 }
 
-int MPO_Pack_size::checkPrerequisites() { return 0; }
+namespace {
+const checks::DetailTable& packSizeDetails() {
+    static const checks::DetailTable details = {
+        {ERR_DATATYPE_NULL, ": Datatype is MPI_DATATYPE_NULL!"},
+        {ERR_DATATYPE_NOT_VALID, ": Datatype is not valid!"},
+        {ERR_DATATYPE_NOT_COMMITTED, ": Datatype is not committed!"},
+        {WARN_DATATYPE_OPTIONAL_C, ": Datatype is only optional!"},
+        {ERR_DATATYPE_IS_FORTRAN, ": Datatype is Fortran-Type!"},
+    };
+    return details;
+}
+}  // namespace
+
+int MPO_Pack_size::checkPrerequisites() {
+    checkCountIn(MSG_INCOUNT);
+    checkComm();
+    checkDatatype();
+    return 0;
+}
+
+int MPO_Pack_size::checkCountIn(std::string name) {
+    return checks::checkCountOrSize(*this, incount, name, checks::CountForm::Count, histories());
+}
+
+int MPO_Pack_size::checkComm() { return checks::checkCommunicator(*this, comm, checks::kCommSpaced, histories()); }
+
+int MPO_Pack_size::checkDatatype() {
+    return datatypes::checkBufferDatatype(*this, datatype, packSizeDetails(), histories());
+}
 
 int MPO_Pack_size::callNativeMPI() {
     checkPrerequisites();
+    our_comm_traces->findAndAddUsage(comm, getSourceLocation());
+    our_datatype_traces->findAndAddUsage(datatype, getSourceLocation());
     return PMPI_Pack_size(incount, datatype, comm, size);
 }
 

@@ -1,8 +1,10 @@
-// MPI_Pack_size.
+// MPI_Pack_size: its count, communicator and datatype are judged; the size
+// it returns is not.
 #ifndef MPO_PACK_SIZE_H
 #define MPO_PACK_SIZE_H
 
 #include "MPO_Callobject.h"
+#include "MPO_Checks.h"
 #include "MPO_Comm.h"
 #include "MPO_Datatype.h"
 #include "MPO_Group.h"
@@ -23,8 +25,15 @@ public:
     std::istream& restore(std::istream& is) override;
     int checkPrerequisites() override;
     int callNativeMPI() override;
+    virtual int checkCountIn(std::string name);
+    virtual int checkComm();
+    virtual int checkDatatype();
 
 protected:
+    checks::Histories histories() const {
+        return {checks::commHistory(comm, "comm"), checks::datatypeHistory(datatype, "datatype")};
+    }
+
     int incount;
     MPO_Datatype datatype;
     MPO_Comm comm;

@@ -48,11 +48,16 @@ int MPO_Reduce::callNativeMPI() {
     return PMPI_Reduce(sendbuf, recvbuf, count, datatype, op, root, comm);
 }
 
+// On an intercommunicator the processes that pass MPI_PROC_NULL take no
+// part: none of their other arguments is significant.
 int MPO_Reduce::checkPrerequisites2() {
-    checkCount(count, MSG_COUNT);
-    checkReductionDatatype(count, datatype, op, KIND_OF_COLLECTIVE_CALL_REDUCE);
+    const bool takesPart = !takesNoPart(root);
+    if (takesPart) {
+        checkCount(count, MSG_COUNT);
+        checkReductionDatatype(count, datatype, op, KIND_OF_COLLECTIVE_CALL_REDUCE);
+    }
     checkRoot(root);
-    checkOp(op);
+    if (takesPart) checkOp(op);
     return 0;
 }
 

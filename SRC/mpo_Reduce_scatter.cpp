@@ -45,8 +45,10 @@ int MPO_Reduce_scatter::callNativeMPI() {
     return PMPI_Reduce_scatter(sendbuf, recvbuf, recvcounts, datatype, op, comm);
 }
 
+// The receive counts say what each process of the caller's own group
+// receives, on an intercommunicator as well.
 int MPO_Reduce_scatter::checkPrerequisites2() {
-    checkCountArray(recvcounts, MSG_RECVCOUNT);
+    checkCountArrayOf(recvcounts, MSG_RECVCOUNT, commSize());
     checkDatatypeArray();
     checkOp(op);
     return 0;

@@ -52,13 +52,14 @@ int MPO_Scatter::callNativeMPI() {
 
 int MPO_Scatter::checkPrerequisites2() {
     // The send side is significant at the root only.
-    const bool atRoot = commRank(-1) == root;
-    if (atRoot) {
+    const RootRole role = rootRole(root);
+    if (isRoot(role)) {
         checkCount(sendcount, MSG_SENDCOUNT);
         checkDatatypeSendRecv(sendcount, sendtype, KIND_OF_COUNT_SEND, KIND_OF_COLLECTIVE_CALL_OTHER);
     }
-    // In place, the root keeps its own block where it is and receives nothing.
-    if (!(atRoot && inPlace(recvbuf))) {
+    // In place, the root keeps its own block where it is and receives
+    // nothing; the root of an intercommunicator receives nothing either.
+    if (role == RootRole::Member || (role == RootRole::IntraRoot && !inPlace(recvbuf))) {
         checkCount(recvcount, MSG_RECVCOUNT);
         checkDatatypeSendRecv(recvcount, recvtype, KIND_OF_COUNT_RECV, KIND_OF_COLLECTIVE_CALL_OTHER);
     }

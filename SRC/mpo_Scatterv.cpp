@@ -50,15 +50,18 @@ int MPO_Scatterv::callNativeMPI() {
     return PMPI_Scatterv(sendbuf, sendcounts, displs, sendtype, recvbuf, recvcount, recvtype, root, comm);
 }
 
-// The send side is significant at the root only.
+// The send side is significant at the root only; on an intercommunicator
+// its counts and displacements have one entry per process of the remote
+// group, and the root receives nothing.
 int MPO_Scatterv::checkPrerequisites2() {
-    const bool atRoot = commRank(-1) == root;
+    const RootRole role = rootRole(root);
+    const bool atRoot = isRoot(role);
     if (atRoot) {
         checkDisplacementArrayOfSender();
         checkDatatypeArrayOfSender();
     }
     // In place, the root keeps its own block where it is and receives nothing.
-    const bool receives = !(atRoot && inPlace(recvbuf));
+    const bool receives = role == RootRole::Member || (role == RootRole::IntraRoot && !inPlace(recvbuf));
     if (receives) checkCount(recvcount, MSG_RECVCOUNT);
     if (atRoot) checkCountArray(sendcounts, MSG_SENDCOUNT);
     if (receives) checkDatatypeSendRecv(recvcount, recvtype, KIND_OF_COUNT_RECV, KIND_OF_COLLECTIVE_CALL_OTHER);

@@ -1,5 +1,7 @@
 #include "mpo_Topo_test.h"
 
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -30,8 +32,9 @@ std::istream& MPO_Topo_test::restore(std::istream& is) {
 
 int MPO_Topo_test::checkPrerequisites() { return 0; }
 
+// Any communicator may be asked for its topology: nothing is judged.
 int MPO_Topo_test::callNativeMPI() {
-    checkPrerequisites();
+    our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     return PMPI_Topo_test(comm, status);
 }
 

@@ -1,4 +1,5 @@
-// MPI_Type_commit.
+// MPI_Type_commit: judges whether the handle may be committed and makes an
+// uncommitted derived type usable for communication.
 #ifndef MPO_TYPE_COMMIT_H
 #define MPO_TYPE_COMMIT_H
 
@@ -21,7 +22,9 @@ public:
     std::ostream& debugout(std::ostream& os) const override;
     std::ostream& save(std::ostream& os) const override;
     std::istream& restore(std::istream& is) override;
+    int checkPrerequisites() override;
     int callNativeMPI() override;
+    virtual int checkDatatypeCommitted();
 
 protected:
     MPI_Datatype* datatype;

@@ -32,6 +32,8 @@ std::istream& MPO_Type_contiguous::restore(std::istream& is) {
 
 int MPO_Type_contiguous::callNativeMPI() {
     checkPrerequisites();
+    checkNewtype(newtype);
+    recordOldtypeUsage();
     const int result = PMPI_Type_contiguous(count, oldtype, newtype);
     registerCreated(result, newtype, &oldtype, 1);
     return result;

@@ -1,4 +1,4 @@
-// MPI_Type_contiguous.
+// MPI_Type_contiguous: the family's count and old-type checks and nothing more.
 #ifndef MPO_TYPE_CONTIGUOUS_H
 #define MPO_TYPE_CONTIGUOUS_H
 

@@ -1,5 +1,6 @@
 #include "mpo_Type_extent.h"
 
+#include "MPO_ResourceGatherer.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -29,7 +30,7 @@ std::istream& MPO_Type_extent::restore(std::istream& is) {
 }
 
 int MPO_Type_extent::callNativeMPI() {
-    checkPrerequisites();
+    recordUsage();
     return PMPI_Type_extent(datatype, extent);
 }
 

@@ -1,4 +1,4 @@
-// MPI_Type_extent.
+// MPI_Type_extent: a query that records its datatype's use and checks nothing.
 #ifndef MPO_TYPE_EXTENT_H
 #define MPO_TYPE_EXTENT_H
 

@@ -1,5 +1,7 @@
 #include "mpo_Type_free.h"
 
+#include <sstream>
+
 #include "MPO_ResourceGatherer.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
@@ -26,11 +28,36 @@ std::istream& MPO_Type_free::restore(std::istream& is) {
     return finishRestore(is);
 }
 
+int MPO_Type_free::checkPrerequisites() {
+    if (checks::checkPointer(*this, datatype, "datatype", checks::Histories())) return 0;
+    checkDatatype();
+    return 0;
+}
+
+int MPO_Type_free::checkDatatype() {
+    if (!datatype || !checks::gateOpen(MPO_MSG_TYPE_ERROR)) return ERR_SUCCESS;
+    const MPO_Datatype handle(*datatype);
+    const checks::Histories histories = {checks::datatypeHistory(handle, "datatype")};
+    if (static_cast<MPI_Datatype>(handle) == MPI_DATATYPE_NULL)
+        checks::reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_DATATYPE_NULL,
+                              ": Datatype is MPI_DATATYPE_NULL (already freed)!", histories);
+    else if (our_datatypes.count(handle) == 0)
+        checks::reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_DATATYPE_NOT_VALID, ": Datatype is NOT valid!", histories);
+    else if (isPredefined(handle)) {
+        std::ostringstream detail;
+        detail << ": Predefined datatype " << handle << " must not be freed!";
+        checks::reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_DATATYPE_NOT_VALID, detail.str(), histories);
+    }
+    return 0;
+}
+
+// The type leaves the registry only when the library freed it, and a
+// predefined type never does: the checks go on knowing it.
 int MPO_Type_free::callNativeMPI() {
     checkPrerequisites();
-    const MPO_Datatype freed(datatype ? *datatype : MPI_DATATYPE_NULL);
+    const MPO_Datatype freed = heldBy(datatype);
     const int result = PMPI_Type_free(datatype);
-    if (result == MPI_SUCCESS && datatype) {
+    if (result == MPI_SUCCESS && datatype && !isPredefined(freed)) {
         our_datatypes.erase(freed);
         our_datatype_traces->findAndSetFree(freed, getSourceLocation());
     }

@@ -1,4 +1,5 @@
-// MPI_Type_free.
+// MPI_Type_free: judges the handle to free; a successful free of a derived
+// type takes it out of the registry.
 #ifndef MPO_TYPE_FREE_H
 #define MPO_TYPE_FREE_H
 
@@ -21,6 +22,8 @@ public:
     std::ostream& debugout(std::ostream& os) const override;
     std::ostream& save(std::ostream& os) const override;
     std::istream& restore(std::istream& is) override;
+    int checkPrerequisites() override;
+    int checkDatatype() override;
     int callNativeMPI() override;
 
 protected:

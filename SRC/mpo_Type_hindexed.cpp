@@ -34,9 +34,15 @@ std::istream& MPO_Type_hindexed::restore(std::istream& is) {
 
 int MPO_Type_hindexed::callNativeMPI() {
     checkPrerequisites();
+    checkBlocklengthArray();
+    checkArray(array_of_displacements, "array_of_displacements", oldtypeHistories());
+    checkNewtype(newtype);
+    recordOldtypeUsage();
     const int result = PMPI_Type_hindexed(count, array_of_blocklengths, array_of_displacements, oldtype, newtype);
     registerCreated(result, newtype, &oldtype, 1);
     return result;
 }
+
+int MPO_Type_hindexed::checkBlocklengthArray() { return checkBlocklengths(array_of_blocklengths, oldtypeHistories()); }
 
 }  // namespace MPO

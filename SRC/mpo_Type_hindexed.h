@@ -1,4 +1,4 @@
-// MPI_Type_hindexed.
+// MPI_Type_hindexed: as MPI_Type_indexed with byte displacements.
 #ifndef MPO_TYPE_HINDEXED_H
 #define MPO_TYPE_HINDEXED_H
 
@@ -22,6 +22,7 @@ public:
     std::ostream& save(std::ostream& os) const override;
     std::istream& restore(std::istream& is) override;
     int callNativeMPI() override;
+    virtual int checkBlocklengthArray();
 
 protected:
     int* array_of_blocklengths;

@@ -36,9 +36,14 @@ std::istream& MPO_Type_hvector::restore(std::istream& is) {
 
 int MPO_Type_hvector::callNativeMPI() {
     checkPrerequisites();
+    checkBlocklength();
+    checkNewtype(newtype);
+    recordOldtypeUsage();
     const int result = PMPI_Type_hvector(count, blocklength, stride, oldtype, newtype);
     registerCreated(result, newtype, &oldtype, 1);
     return result;
 }
+
+int MPO_Type_hvector::checkBlocklength() { return checkOneBlocklength(blocklength); }
 
 }  // namespace MPO

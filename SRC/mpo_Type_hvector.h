@@ -1,4 +1,4 @@
-// MPI_Type_hvector.
+// MPI_Type_hvector: as MPI_Type_vector with a byte stride, 8 bytes on the wire.
 #ifndef MPO_TYPE_HVECTOR_H
 #define MPO_TYPE_HVECTOR_H
 
@@ -22,6 +22,7 @@ public:
     std::ostream& save(std::ostream& os) const override;
     std::istream& restore(std::istream& is) override;
     int callNativeMPI() override;
+    virtual int checkBlocklength();
 
 protected:
     int blocklength;

@@ -12,9 +12,9 @@ MPO_Type_indexed::MPO_Type_indexed(int count, const int* array_of_blocklengths, 
 std::ostream& MPO_Type_indexed::debugout(std::ostream& os) const {
     os << getCallname() << "(";
     os << "count = " << count;
-    os << ", *array_of_blocklengths";
-    os << ", *array_of_displacements";
-    os << ", oldtype = " << oldtype;
+    os << ", *array_of_blocklengths, ";
+    os << " *array_of_displacements, ";
+    os << "oldtype = " << oldtype;
     os << ", *newtype";
     return endEcho(os);
 }
@@ -34,9 +34,15 @@ std::istream& MPO_Type_indexed::restore(std::istream& is) {
 
 int MPO_Type_indexed::callNativeMPI() {
     checkPrerequisites();
+    checkBlocklengthArray();
+    checkArray(array_of_displacements, "array_of_displacements", oldtypeHistories());
+    checkNewtype(newtype);
+    recordOldtypeUsage();
     const int result = PMPI_Type_indexed(count, array_of_blocklengths, array_of_displacements, oldtype, newtype);
     registerCreated(result, newtype, &oldtype, 1);
     return result;
 }
+
+int MPO_Type_indexed::checkBlocklengthArray() { return checkBlocklengths(array_of_blocklengths, oldtypeHistories()); }
 
 }  // namespace MPO

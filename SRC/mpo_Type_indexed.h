@@ -1,4 +1,4 @@
-// MPI_Type_indexed.
+// MPI_Type_indexed: also count block lengths and the displacement array.
 #ifndef MPO_TYPE_INDEXED_H
 #define MPO_TYPE_INDEXED_H
 
@@ -22,6 +22,7 @@ public:
     std::ostream& save(std::ostream& os) const override;
     std::istream& restore(std::istream& is) override;
     int callNativeMPI() override;
+    virtual int checkBlocklengthArray();
 
 protected:
     const int* array_of_blocklengths;

@@ -1,4 +1,4 @@
-// MPI_Type_lb.
+// MPI_Type_lb: a query that records its datatype's use and checks nothing.
 #ifndef MPO_TYPE_LB_H
 #define MPO_TYPE_LB_H
 

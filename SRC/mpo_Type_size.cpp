@@ -1,5 +1,6 @@
 #include "mpo_Type_size.h"
 
+#include "MPO_ResourceGatherer.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -29,7 +30,7 @@ std::istream& MPO_Type_size::restore(std::istream& is) {
 }
 
 int MPO_Type_size::callNativeMPI() {
-    checkPrerequisites();
+    recordUsage();
     return PMPI_Type_size(datatype, size);
 }
 

@@ -1,4 +1,4 @@
-// MPI_Type_size.
+// MPI_Type_size: a query that records its datatype's use and checks nothing.
 #ifndef MPO_TYPE_SIZE_H
 #define MPO_TYPE_SIZE_H
 

@@ -1,4 +1,5 @@
-// MPI_Type_struct.
+// MPI_Type_struct: its element types, not a base old type, are judged, one
+// by one; any of them may be uncommitted, MPI_LB or MPI_UB.
 #ifndef MPO_TYPE_STRUCT_H
 #define MPO_TYPE_STRUCT_H
 
@@ -22,6 +23,9 @@ public:
     std::ostream& save(std::ostream& os) const override;
     std::istream& restore(std::istream& is) override;
     int callNativeMPI() override;
+    virtual int checkPrerequisites2();
+    virtual int checkBlocklengthArray();
+    virtual int checkDatatypeArrayTypeStruct();
 
 protected:
     int* array_of_blocklengths;

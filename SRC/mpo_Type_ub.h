@@ -1,4 +1,4 @@
-// MPI_Type_ub.
+// MPI_Type_ub: a query that records its datatype's use and checks nothing.
 #ifndef MPO_TYPE_UB_H
 #define MPO_TYPE_UB_H
 

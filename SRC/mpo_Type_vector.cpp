@@ -36,9 +36,14 @@ std::istream& MPO_Type_vector::restore(std::istream& is) {
 
 int MPO_Type_vector::callNativeMPI() {
     checkPrerequisites();
+    checkBlocklength();
+    checkNewtype(newtype);
+    recordOldtypeUsage();
     const int result = PMPI_Type_vector(count, blocklength, stride, oldtype, newtype);
     registerCreated(result, newtype, &oldtype, 1);
     return result;
 }
+
+int MPO_Type_vector::checkBlocklength() { return checkOneBlocklength(blocklength); }
 
 }  // namespace MPO

@@ -1,4 +1,4 @@
-// MPI_Type_vector.
+// MPI_Type_vector: also one block length; the stride is not judged.
 #ifndef MPO_TYPE_VECTOR_H
 #define MPO_TYPE_VECTOR_H
 
@@ -22,6 +22,7 @@ public:
     std::ostream& save(std::ostream& os) const override;
     std::istream& restore(std::istream& is) override;
     int callNativeMPI() override;
+    virtual int checkBlocklength();
 
 protected:
     int blocklength;

@@ -1,8 +1,10 @@
-// MPI_Unpack.
+// MPI_Unpack: its input size, count, communicator and datatype are judged;
+// its findings list the datatype before the communicator.
 #ifndef MPO_UNPACK_H
 #define MPO_UNPACK_H
 
 #include "MPO_Callobject.h"
+#include "MPO_Checks.h"
 #include "MPO_Comm.h"
 #include "MPO_Datatype.h"
 #include "MPO_Group.h"
@@ -23,8 +25,16 @@ public:
     std::istream& restore(std::istream& is) override;
     int checkPrerequisites() override;
     int callNativeMPI() override;
+    virtual int checkSizeIn(std::string name);
+    virtual int checkCountOut(std::string name);
+    virtual int checkComm();
+    virtual int checkDatatype();
 
 protected:
+    checks::Histories histories() const {
+        return {checks::datatypeHistory(datatype, "datatype"), checks::commHistory(comm, "comm")};
+    }
+
     const void* inbuf;
     int insize;
     int* position;

@@ -257,7 +257,8 @@ int MPO_Init::initOperations() {
 }
 
 int MPO_Init::initGroups() {
-    our_groups.insert(MPO_Group(MPI_GROUP_EMPTY));
+    // Predefined: known from the start, with no reference handed out yet.
+    our_groups.insert({MPO_Group(MPI_GROUP_EMPTY), 0});
     return 0;
 }
 

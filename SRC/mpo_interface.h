@@ -30,7 +30,15 @@ enum MPO_AUXILIARY_ID {
     // Sent alone (no object bytes) by a client's MPI_Finalize once it has
     // sent all its shutdown findings: the server gives the second release
     // only after it has read them.
-    AUXILIARY_ID_FINALIZE_DONE = 4
+    AUXILIARY_ID_FINALIZE_DONE = 4,
+    // Sent alone by a client's MPI_Abort once it has sent its findings: the
+    // server writes its log out and answers with one integer, and only then
+    // may the client end the job.
+    AUXILIARY_ID_ABORT_PENDING = 5,
+    // Sent alone by a client's MPI_Finalize, before the marker above, when
+    // the client could not write a file of its own (a usage file): the
+    // server then ends the job with a status that says so.
+    AUXILIARY_ID_OUTPUT_LOST = 6
 };
 
 enum MPO_CALL_ID {

@@ -48,14 +48,36 @@ void handedComm(const MPI_Comm* comm) {
 }
 
 // The worlds and MPI_COMM_SELF belong to the library and stay known.
+bool freeable(const MPO_Comm& comm) {
+    const MPI_Comm handle = comm;
+    return handle != MPI_COMM_NULL && handle != MPI_COMM_WORLD && handle != MPI_COMM_SELF &&
+           handle != MPO_Space::our_mpi_comm_world;
+}
+
 void freedComm(MPI_Comm gone) {
     const MPO_Comm freed(gone);
-    const MPI_Comm handle = freed;
-    if (handle == MPI_COMM_NULL || handle == MPI_COMM_WORLD || handle == MPI_COMM_SELF ||
-        handle == MPO_Space::our_mpi_comm_world)
-        return;
+    if (!freeable(freed)) return;
     MPO_Space::our_comms.erase(freed);
     MPO_Space::our_comm_traces->findAndSetFree(freed, kNowhere);
+}
+
+// A communicator that goes, with the error handler it held, asked of the
+// library before the call.
+struct Disconnected {
+    MPI_Comm comm;
+    MPI_Errhandler errhandler;
+};
+
+Disconnected disconnecting(const MPI_Comm* comm) {
+    const MPI_Comm gone = comm ? *comm : MPI_COMM_NULL;
+    const MPO_Comm going(gone);
+    const bool counted = registering() && freeable(going);
+    return {gone, counted ? MPO_Errhandlers::countedHandlerOf(going) : MPI_ERRHANDLER_NULL};
+}
+
+void disconnected(const Disconnected& gone) {
+    freedComm(gone.comm);
+    MPO_Errhandlers::dropReference(gone.errhandler);
 }
 
 void madeType(const MPI_Datatype* newtype, MPI_Datatype oldtype) {
@@ -94,7 +116,21 @@ void handedType(const MPI_Datatype* newtype) {
 
 void madeErrhandler(const MPI_Errhandler* errhandler) { MPO_Errhandlers::enterCreated(errhandler, kNowhere); }
 
-void usedErrhandler(MPI_Errhandler errhandler) { MPO_Errhandlers::countUse(errhandler); }
+// A handler set on a communicator in place of the one it held.
+struct ErrhandlerSet {
+    MPI_Errhandler set;
+    MPI_Errhandler replaced;
+};
+
+ErrhandlerSet replacing(MPI_Comm comm, MPI_Errhandler errhandler) {
+    return {errhandler, registering() ? MPO_Errhandlers::countedHandlerOf(MPO_Comm(comm)) : MPI_ERRHANDLER_NULL};
+}
+
+void replacedErrhandler(const ErrhandlerSet& change) { MPO_Errhandlers::countSet(change.set, change.replaced); }
+
+void gotErrhandler(const MPI_Errhandler* errhandler) {
+    if (errhandler) MPO_Errhandlers::addReference(*errhandler);
+}
 
 void handedGroup(const MPI_Group* group) { MPO_Groupconstructor::enterCreated(group, kNowhere); }
 

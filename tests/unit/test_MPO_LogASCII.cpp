@@ -91,6 +91,42 @@ TEST_F(LogASCIITest, UnwritableFileIsSaidOnceOnStderr) {
     EXPECT_EQ(err.find("cannot create"), err.rfind("cannot create"));
 }
 
+// Printed on a terminal, the log must not hand it the application's control
+// characters; a line end in a file name must not split an entry.
+TEST_F(LogASCIITest, ControlCharactersOfTheApplicationAreShownEscaped) {
+    {
+        MPO_LogASCII log(path);
+        MPO_MsgObject hostile(MPO_MSG_TYPE_ERROR, 7, 0, "ERROR: bad\x1b[2J\r\n", "MPI_Send\x07\n", MPO_CALL_ID_SEND,
+                              ERR_COUNT_NEGATIVE, MPO_SourceLocation("dir/a\nb\x01M\xFCller.c", 5));
+        MPO_MsgObject plain(MPO_MSG_TYPE_NOTE, 8, 0, "NOTE: tab\tstays\n", "MPI_Recv\n", MPO_CALL_ID_RECV,
+                            ERR_SUCCESS, MPO_SourceLocation("ok.c", 6));
+        log.getMsg(hostile);
+        log.getMsg(plain);
+    }
+    const std::string text = readFile(path);
+    EXPECT_NE(text.find("7: Error from rank 0(Thread: 0) with  Text: ERROR: bad\\x1B[2J\\r\n\n"
+                        "On Call: MPI_Send\\x07\n From: dir/a\\nb\\x01M\xFCller.c line: 5\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Text: NOTE: tab\tstays\n\nOn Call: MPI_Recv\n From: ok.c line: 6\n"), std::string::npos);
+    for (char raw : {'\x1b', '\r', '\x07', '\x01'}) EXPECT_EQ(text.find(raw), std::string::npos) << int(raw);
+}
+
+// A full disk under the log: said once with the file and the reason.
+TEST(LogASCIIFailure, AFailedWriteIsSaidOnce) {
+    forgetOutputFailures();
+    ::testing::internal::CaptureStderr();
+    {
+        MPO_LogASCII log("/dev/full");
+        MPO_MsgObject error(MPO_MSG_TYPE_ERROR, 1, 0, "ERROR: x\n", ERR_COUNT_NEGATIVE);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(log.getMsg(error), 1);
+    }
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "Teplax: cannot write the log file /dev/full: No space left on device; what follows is lost.\n");
+    EXPECT_TRUE(outputLost());
+    forgetOutputFailures();
+}
+
 TEST(StandardReferences, PathsByTheBufferProtocol) {
     MPO_LogASCII log;  // not opened: the path operations need only the referencer
     log.initMPIStandardReferencer();

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "MPO_LogCube.h"
+#include "MPO_OutputFile.h"
 #include "mpo-debugserver.h"
 #include "mpo-envvar.h"
 #include "mpo-messenger.h"
@@ -159,15 +160,17 @@ MPO_MsgObject note(const char* file, int line, MPO_CALL_ID id, const char* call,
     return MPO_MsgObject(MPO_MSG_TYPE_NOTE, 1, 0, text, call, id, ERR_SUCCESS, MPO_SourceLocation(file, line));
 }
 
-TEST_F(LogCubeTest, FreshLogIsTheWritersGoldenModelWrittenAtClose) {
+TEST_F(LogCubeTest, FreshLogIsTheWritersGoldenModelFromStartUpOn) {
     Sink log;
     for (const char* page : {"PerformanceRoot", "PerformanceInfos", "PerformanceWarnings", "PerformanceNotes",
                              "PerformanceErrors", "UnkownLocationNotes", "UnkownLocationInfos",
                              "UnkownLocationWarnings", "UnkownLocationErrors"}) {
         EXPECT_TRUE(exists(std::string("TEPLAX_HTML/") + page + ".html")) << page;
     }
-    EXPECT_FALSE(exists("TeplaxLog.cube")) << "written before the first flush";
+    // A job that ends at once still leaves a whole document, and whole pages.
     const std::string before = log.document();
+    EXPECT_EQ(readFile("TeplaxLog.cube"), before);
+    EXPECT_EQ(count(readFile("TEPLAX_HTML/PerformanceRoot.html"), kTrailer), 1u);
     EXPECT_EQ(log.closeLog(), 0);
     EXPECT_EQ(normalised(readFile("TeplaxLog.cube")), withoutRanks(golden("cube_fresh_log.cube")));
     EXPECT_NE(readFile("TeplaxLog.cube").find("<murl>file://" TEPLAX_TEST_DOC_DIR "/</murl>"), std::string::npos);
@@ -199,8 +202,12 @@ TEST_F(LogCubeTest, MessagesGiveTheWritersGoldenModelAndTheirPages) {
                           WARN_REQUEST_NULL, MPO_SourceLocation("src/app", 25));
     warning.setThreadRank(3);
     MPO_MsgObject deadlock(MPO_MSG_TYPE_ERROR, 5, -1, "WARNING: all clients are pending!\n", WARN_POSSIBLE_DEADLOCK);
+    const std::string atStart = readFile("TeplaxLog.cube");
     for (MPO_MsgObject* msg : {&info, &emptyNote, &sendNote, &recvNote, &warning}) EXPECT_EQ(log.getMsg(*msg), 1);
-    EXPECT_FALSE(exists("TeplaxLog.cube")) << "only an Error rewrites the document at flush type 0";
+    log.sync();
+    EXPECT_EQ(readFile("TeplaxLog.cube"), atStart) << "only an Error rewrites the document at flush type 0";
+    EXPECT_NE(readFile("TEPLAX_HTML/PerformanceWarnings.html").find("WARNING: request"), std::string::npos)
+        << "rows reach the pages at the end of each pass";
     EXPECT_EQ(log.getMsg(deadlock), 1);
     ASSERT_TRUE(exists("TeplaxLog.cube"));
     EXPECT_EQ(readFile("TeplaxLog.cube"), log.document());
@@ -258,12 +265,18 @@ TEST_F(LogCubeTest, UnknownTypeIsRecordedAsAnImplementationError) {
     }
 }
 
-TEST_F(LogCubeTest, ImmediateFlushRewritesEverythingAtEachMessage) {
+// Once per server pass, not once per message.
+TEST_F(LogCubeTest, ImmediateFlushRewritesEverythingAtTheEndOfAPass) {
     LOGFLUSH_TYPE = 1;
     Sink log;
+    const std::string atStart = readFile("TeplaxLog.cube");
     MPO_MsgObject msg = note("a.c", 3, MPO_CALL_ID_BARRIER, "MPI_Barrier", "performing");
     log.getMsg(msg);
+    log.getMsg(msg);
+    EXPECT_EQ(readFile("TeplaxLog.cube"), atStart);
+    log.sync();
     EXPECT_EQ(readFile("TeplaxLog.cube"), log.document());
+    EXPECT_NE(readFile("TeplaxLog.cube"), atStart);
     for (const auto& entry : std::filesystem::directory_iterator("TEPLAX_HTML")) {
         const std::string page = readFile(entry.path().string());
         EXPECT_EQ(page.substr(page.size() - kTrailer.size()), kTrailer) << entry.path();
@@ -441,6 +454,105 @@ TEST_F(LogCubeTest, HostileFileNameBreaksNeitherDocumentNorPages) {
                         "<td bgcolor=#FFBBFF>dir/&lt;b&gt;&amp;&quot;q&quot;]]&gt;z.c line: 25</td>"),
               std::string::npos);
     for (const char* raw : {"<b>", "<i>"}) EXPECT_EQ(page.find(raw), std::string::npos) << raw;
+}
+
+// The files this process holds open.
+size_t openFiles() {
+    size_t n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) n += entry.path().empty() ? 0 : 1;
+    return n;
+}
+
+// Many call sites, few open files: every page is whole at the end all the
+// same, and between passes too.
+TEST_F(LogCubeTest, CallSitesShareAFewOpenFiles) {
+    const size_t before = openFiles();
+    const int sites = 300;
+    {
+        Sink log;
+        for (int round = 0; round < 2; ++round) {
+            for (int line = 1; line <= sites; ++line) {
+                MPO_MsgObject msg = note("many.c", line, MPO_CALL_ID_SEND, "MPI_Send", rowText(line));
+                log.getMsg(msg);
+            }
+            EXPECT_LE(openFiles(), before + MPO_LogCube::OPEN_PAGES + 2);
+        }
+        log.sync();
+        const std::string early = readFile("TEPLAX_HTML/MPI_Call_Nr" + std::to_string(MPO_CALL_ID_SEND | 1 << 9) + "_many.c.html");
+        EXPECT_EQ(count(early, rowText(1)), 2u);
+        EXPECT_EQ(early.substr(early.size() - kTrailer.size()), kTrailer);
+    }
+    EXPECT_EQ(openFiles(), before);
+    EXPECT_EQ(callPages().size(), static_cast<size_t>(sites));
+    for (int line = 1; line <= sites; ++line) {
+        const std::string page =
+            readFile("TEPLAX_HTML/MPI_Call_Nr" + std::to_string(MPO_CALL_ID_SEND | line << 9) + "_many.c.html");
+        EXPECT_EQ(count(page, rowText(line)), 2u) << line;
+        EXPECT_EQ(count(page, kTrailer), 1u) << line;
+    }
+    EXPECT_EQ(count(readFile("TEPLAX_HTML/PerformanceNotes.html"), kRowStart), 2u * sites);
+}
+
+// The rows of an Error are in its pages before the server acknowledges it,
+// without waiting for the end of the pass; a small document too.
+TEST_F(LogCubeTest, AnErrorIsInTheFilesAtOnce) {
+    Sink log;
+    MPO_MsgObject error(MPO_MSG_TYPE_ERROR, 3, 0, "ERROR: first\n", "MPI_Send", MPO_CALL_ID_SEND, ERR_COUNT_NEGATIVE,
+                        MPO_SourceLocation("e.c", 4));
+    log.getMsg(error);
+    for (const char* page : {"TEPLAX_HTML/PerformanceErrors.html", "TEPLAX_HTML/PerformanceRoot.html",
+                             "TEPLAX_HTML/MPI_Call_Nr2144_e.c.html"}) {
+        const std::string text = readFile(page);
+        EXPECT_NE(text.find("ERROR: first"), std::string::npos) << page;
+        EXPECT_EQ(text.substr(text.size() - kTrailer.size()), kTrailer) << page;
+    }
+    EXPECT_EQ(readFile("TeplaxLog.cube"), log.document());
+}
+
+// Names with control characters, line ends and bytes that are not UTF-8:
+// the document and the pages stay readable by any XML parser, and the
+// page's link still names the page.
+TEST_F(LogCubeTest, BytesXmlCannotCarryAreReplaced) {
+    const std::string base = "M\xFCller\x01\x1b\n.c";
+    {
+        Sink log;
+        MPO_MsgObject msg(MPO_MSG_TYPE_WARNING, 7, 0, "WARNING: \xFF\x02 text\n", "MPI_Send\x03", MPO_CALL_ID_SEND,
+                          WARN_COUNT_ZERO, MPO_SourceLocation("dir/" + base, 25));
+        log.getMsg(msg);
+    }
+    const std::string doc = readFile("TeplaxLog.cube");
+    EXPECT_EQ(system("xmllint --noout TeplaxLog.cube"), 0);
+    EXPECT_NE(doc.find("<name><![CDATA[M\\xFCller\\x01\\x1B\n.c]]></name>"), std::string::npos);
+    EXPECT_NE(doc.find("<name><![CDATA[MPI_Send\\x03@line: 25]]></name>"), std::string::npos);
+    EXPECT_NE(doc.find("<url>file:./TEPLAX_HTML/MPI_Call_Nr12896_M%FCller%01%1B%0A.c.html</url>"), std::string::npos);
+    const std::string page = readFile("TEPLAX_HTML/MPI_Call_Nr12896_" + base + ".html");
+    EXPECT_NE(page.find("Text: WARNING: \\xFF\\x02 text<br><br>Call: MPI_Send\\x03</td>"
+                        "<td bgcolor=#FFBBFF>dir/M\\xFCller\\x01\\x1B\n.c line: 25</td>"),
+              std::string::npos)
+        << page;
+    for (const char* raw : {"\xFC", "\xFF", "\x01", "\x02", "\x1b"}) EXPECT_EQ(page.find(raw), std::string::npos);
+}
+
+// A page directory that is a link elsewhere is not written through.
+TEST_F(LogCubeTest, APageDirectoryThatIsALinkIsRefused) {
+    ASSERT_EQ(mkdir("elsewhere", 0700), 0);
+    ASSERT_EQ(symlink("elsewhere", "TEPLAX_HTML"), 0);
+    forgetOutputFailures();
+    testing::internal::CaptureStderr();
+    {
+        Sink log;
+        MPO_MsgObject msg = note("a.c", 3, MPO_CALL_ID_BARRIER, "MPI_Barrier", "performing");
+        log.getMsg(msg);
+        log.sync();
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "Teplax: refusing to use the page directory TEPLAX_HTML through the symbolic link of that name; the "
+                    "pages of the CUBE log are not written.\n");
+    EXPECT_TRUE(std::filesystem::is_empty("elsewhere"));
+    EXPECT_NE(readFile("TeplaxLog.cube").find("MPI_Barrier@line: 3"), std::string::npos);
+    EXPECT_TRUE(outputLost());
+    forgetOutputFailures();
+    ASSERT_EQ(unlink("TEPLAX_HTML"), 0);
 }
 
 }  // namespace

@@ -310,8 +310,9 @@ TEST_F(Checks, CreatedCommunicatorsEnterTheRegistryOnlyWhenMade) {
     EXPECT_TRUE(sink.found.empty());
 }
 
-// Freeing the last communicator that uses a freed error handler removes
-// the handler; a handler not yet freed keeps its entry, one use fewer.
+// Freeing a communicator drops its reference to its error handler: the
+// handler keeps its entry while other references remain and goes with the
+// last one, whether or not its handle was freed already.
 TEST_F(Checks, FreeingACommunicatorReleasesItsErrorHandler) {
     for (int freedMark : {1, 0}) {
         MPI_Comm comm = MPI_COMM_NULL;
@@ -330,10 +331,7 @@ TEST_F(Checks, FreeingACommunicatorReleasesItsErrorHandler) {
         PMPI_Comm_set_errhandler(comm, handler);
         MPO_Space::our_comms.insert(MPO_Comm(comm));
         MPO_Comm_free(&comm).callNativeMPI();
-        EXPECT_EQ(MPO_Space::our_errhandlers.count(handler), freedMark ? 0u : 1u) << freedMark;
-        if (!freedMark) {
-            EXPECT_EQ(MPO_Space::our_errhandlers[handler].use_count, 0);
-        }
+        EXPECT_EQ(MPO_Space::our_errhandlers.count(handler), 0u) << freedMark;
         PMPI_Errhandler_free(&handler);
     }
     EXPECT_TRUE(sink.found.empty());

@@ -1,7 +1,9 @@
 // Client state and call-history records, the settings and the thread object.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <sstream>
+#include <string>
 
 #include "MPO_IThreadSynchronisation.h"
 #include "mpo-envvar.h"
@@ -83,17 +85,66 @@ TEST(CallHistory, KeepsTheNewestCallsOldestFirst) {
     EXPECT_EQ(one[0].getCallId(), 8);
 }
 
-TEST(Settings, EnvironmentOrDefault) {
-    setenv("TEPLAX_TEST_SETTING", "", 1);
-    EXPECT_EQ(readIntSetting("TEPLAX_TEST_SETTING", 2), 0);
-    setenv("TEPLAX_TEST_SETTING", "-1", 1);
-    EXPECT_EQ(readIntSetting("TEPLAX_TEST_SETTING", 2), -1);
+// A value beyond what the setting takes gets the nearest one it takes, one
+// that is not a number the default; either is said once, and nothing wraps.
+TEST(Settings, CheckedValuesAndTheirNotices) {
+    const long big = MAX_TIMEOUT_LIMIT;
+    const struct {
+        const char* text;
+        char kind;  // 'i' int, 'l' long, 't' a timeout
+        long value;
+        const char* notice;  // null: none
+    } cases[] = {
+        {"-1", 'i', -1, nullptr},
+        {" 7 ", 'i', 7, nullptr},
+        {"+3", 'i', 3, nullptr},
+        {"", 'i', 2, "TEPLAX_TEST_SETTING=\"\" is not a number; the default 2 is used."},
+        {"abc", 'i', 2, "TEPLAX_TEST_SETTING=\"abc\" is not a number; the default 2 is used."},
+        {"12abc", 'i', 2, "is not a number"},
+        {"1.5", 'i', 2, "is not a number"},
+        {"-", 'i', 2, "is not a number"},
+        {"2147483647", 'i', 2147483647L, nullptr},
+        {"2147483648", 'i', 2147483647L, "TEPLAX_TEST_SETTING=2147483648 lies beyond the values this setting takes; "
+                                        "the nearest, 2147483647, is used."},
+        {"-2147483649", 'i', -2147483648L, "the nearest, -2147483648, is used."},
+        {"99999999999999999999", 'i', 2147483647L, "the nearest, 2147483647, is used."},
+        {"5000000000", 'l', 5000000000L, nullptr},
+        {"99999999999999999999", 'l', LONG_MAX, "lies beyond the values"},
+        {"-99999999999999999999", 'l', LONG_MIN, "lies beyond the values"},
+        {"x", 'l', 1, "the default 1 is used."},
+        {"1000", 't', 1000, nullptr},
+        {"0", 't', 0, nullptr},
+        {"1000000000000000", 't', big, nullptr},
+        {"10000000000000000", 't', big, "the nearest, 1000000000000000, is used."},
+        {"-5", 't', 0, "the nearest, 0, is used."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(1, c.kind) + " \"" + c.text + "\"");
+        setenv("TEPLAX_TEST_SETTING", c.text, 1);
+        testing::internal::CaptureStderr();
+        long got = 0;
+        if (c.kind == 'i') got = readIntSetting("TEPLAX_TEST_SETTING", 2);
+        if (c.kind == 'l') got = readLongSetting("TEPLAX_TEST_SETTING", 1);
+        if (c.kind == 't') got = readLongSetting("TEPLAX_TEST_SETTING", 1000, 0, MAX_TIMEOUT_LIMIT);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(got, c.value);
+        if (c.notice == nullptr) {
+            EXPECT_EQ(said, "");
+        } else {
+            EXPECT_NE(said.find(c.notice), std::string::npos) << said;
+            EXPECT_EQ(said.find("Teplax: "), said.rfind("Teplax: ")) << "said once: " << said;
+        }
+    }
+    // A process other than the server keeps quiet.
     setenv("TEPLAX_TEST_SETTING", "abc", 1);
-    EXPECT_EQ(readIntSetting("TEPLAX_TEST_SETTING", 2), 0);
-    setenv("TEPLAX_TEST_SETTING", "5000000000", 1);
-    EXPECT_EQ(readLongSetting("TEPLAX_TEST_SETTING", 1), 5000000000L);
+    setSettingNotices(false);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(readIntSetting("TEPLAX_TEST_SETTING", 2), 2);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    setSettingNotices(true);
     unsetenv("TEPLAX_TEST_SETTING");
     EXPECT_EQ(readIntSetting("TEPLAX_TEST_SETTING", 2), 2);
+    EXPECT_EQ(readLongSetting("TEPLAX_TEST_SETTING", -7, 0, 10), -7) << "an unset variable keeps the default as it is";
     EXPECT_EQ(MSG_NEW_GROUP_EQ_EMPTY, "New group will be MPI_GROUP_EMPTY !");
 }
 

@@ -4,7 +4,8 @@
  * on its own world) and one to a rank out of range (raised on the
  * application world) return their error codes, the checker reports them,
  * and the program goes on to MPI_Finalize.  A handler of the application's
- * own runs during the checked call and sees the application world.
+ * own runs during the checked call and sees the application world; freed
+ * once the world no longer holds it, it is not left over.
 @np 5
 @exit 0
 @stdout null communicator returned an error
@@ -22,6 +23,8 @@
 @case own_handler
 @args own
 @stdout own handler ran 2 times and saw 4 processes
+@reject errorhandlers left
+@reject Warning from rank
 */
 #include <stdio.h>
 #include <string.h>

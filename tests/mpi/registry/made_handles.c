@@ -9,6 +9,7 @@
 @case default
 @case fortran_commit
 @env TEPLAX_INTERFACE_MODE=1
+@args fortran
 @case full_histories
 @args sourceinfo
 */
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
     MPI_Group world, firsts;
     MPI_Comm sub, cart, graph, split, inter, merged;
     MPI_Status status;
+    /* Under the Fortran interface the types are built from a Fortran type. */
+    MPI_Datatype base = argc > 1 && strcmp(argv[1], "fortran") == 0 ? MPI_INTEGER : MPI_INT;
 
     if (argc > 1 && strcmp(argv[1], "sourceinfo") == 0)
         MPI_SOURCEINFO_Init(&argc, &argv, 30, "made_handles.c");
@@ -31,9 +34,9 @@ int main(int argc, char** argv) {
     MPI_Comm_rank(MPI_COMM_WORLD, &rank);
     MPI_Comm_size(MPI_COMM_WORLD, &size);
 
-    MPI_Type_contiguous(2, MPI_INT, &pair);
+    MPI_Type_contiguous(2, base, &pair);
     MPI_Type_commit(&pair);
-    MPI_Type_vector(2, 1, 2, MPI_INT, &strided);
+    MPI_Type_vector(2, 1, 2, base, &strided);
     MPI_Type_commit(&strided);
     MPI_Sendrecv(x, 1, pair, 1 - rank, 0, y, 1, pair, 1 - rank, 0, MPI_COMM_WORLD, &status);
     MPI_Sendrecv(x, 1, strided, 1 - rank, 1, y, 1, strided, 1 - rank, 1, MPI_COMM_WORLD, &status);

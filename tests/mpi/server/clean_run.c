@@ -44,8 +44,10 @@
 @case odd_numbers
 @env TEPLAX_MAX_PEND_COUNT=abc
 @env TEPLAX_DEBUG_MODE=
-@expect TEPLAX_MAX_PEND_COUNT = 0
-@expect TEPLAX_DEBUG_MODE = 0
+@expect TEPLAX_MAX_PEND_COUNT = 10
+@expect TEPLAX_DEBUG_MODE = 2
+@stderr-count 1 TEPLAX_MAX_PEND_COUNT="abc" is not a number; the default 10 is used.
+@stderr-count 1 TEPLAX_DEBUG_MODE="" is not a number; the default 2 is used.
 @case no_log
 @env TEPLAX_LOGFILE_TYPE=3
 @no-file TeplaxLog.txt
