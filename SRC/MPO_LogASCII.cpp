@@ -1,9 +1,13 @@
 #include "MPO_LogASCII.h"
 
+#include <charconv>
+#include <cstring>
 #include <ctime>
 
 #include "mpo-envvar.h"
+#include "mpo-safetext.h"
 #include "mpo_MsgObject.h"
+#include "mpo_SourceLocation.h"
 
 namespace MPO {
 
@@ -69,6 +73,47 @@ int MPO_LogASCII::getMsg(MPO_MsgObject& msg) {
     *logStream << entry.str();
     unsynced = true;
     if (mustFlush(msg)) flushOfstream();
+    return 1;
+}
+
+namespace {
+void appendNumber(std::string& out, long value) {
+    char digits[24];
+    const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, static_cast<size_t>(r.ptr - digits));
+}
+}  // namespace
+
+// The entry that getMsg writes for this note, piece by piece: a note has no
+// page of the standard, and a name with control characters takes the long
+// way, which shows them escaped.
+int MPO_LogASCII::traceCall(MPO_MsgObject& record, long stamp, int rank, int threadRank, const std::string& callName,
+                            MPO_CALL_ID id, const MPO_SourceLocation& where) {
+    if (!isOpen) return 0;
+    const char* file = where.isValidLocation() ? where.getFileName() : "";
+    const size_t fileLength = std::strlen(file);
+    if (hasControls(callName.data(), callName.size(), false) || hasControls(file, fileLength, true))
+        return MPO_LogFile::traceCall(record, stamp, rank, threadRank, callName, id, where);
+    std::string& line = traceLine;
+    line.clear();
+    appendNumber(line, stamp);
+    line.append(": Note from rank ");
+    appendNumber(line, rank);
+    line.append("(Thread: ");
+    appendNumber(line, threadRank);
+    line.append(") with  Text: performing\nOn Call: ");
+    line.append(callName);
+    line.push_back('\n');
+    if (where.isValidLocation()) {
+        line.append(" From: ");
+        line.append(file, fileLength);
+        line.append(" line: ");
+        appendNumber(line, where.getCodeline());
+    }
+    line.push_back('\n');
+    logStream->write(line.data(), static_cast<std::streamsize>(line.size()));
+    unsynced = true;
+    if (isFlushed || LOGFLUSH_TYPE == 1) flushOfstream();
     return 1;
 }
 

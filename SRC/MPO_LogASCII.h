@@ -25,6 +25,10 @@ public:
     virtual int printHeader();
     virtual int printTrailer();
     int sync(bool complete = false) override;
+    // Written straight into the file's buffer: the same bytes as the note
+    // made through getMsg, without a message record.
+    int traceCall(MPO_MsgObject& record, long stamp, int rank, int threadRank, const std::string& callName,
+                  MPO_CALL_ID id, const MPO_SourceLocation& where) override;
 
     // Gives back the file's descriptor and buffer until the next write
     // needs them (the CUBE log keeps only a few of its pages open).
@@ -44,6 +48,7 @@ protected:
     bool isFlushed = false;
     std::ostringstream entry;  // reused for every entry
     bool unsynced = false;      // entries written but not yet handed to the file
+    std::string traceLine;      // reused for every trace note
 };
 
 }  // namespace MPO

@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "mpo_MsgObject.h"
+#include "mpo_SourceLocation.h"
+
 namespace MPO {
 
 namespace {
@@ -69,6 +72,13 @@ std::string MPO_LogFile::relativPathToMPIStandard(int code) const {
 
 bool MPO_LogFile::hasStandardPage(int code) {
     return inTable(code) && code != ERR_SUCCESS && code != ERR_UNDEFINED && code != ERR_IMPLEMENTATION;
+}
+
+int MPO_LogFile::traceCall(MPO_MsgObject& record, long stamp, int rank, int threadRank, const std::string& callName,
+                           MPO_CALL_ID id, const MPO_SourceLocation& where) {
+    record.initMsgObject(MPO_MSG_TYPE_NOTE, stamp, rank, "performing", callName + "\n", id, ERR_SUCCESS, where);
+    record.setThreadRank(threadRank);
+    return getMsg(record);
 }
 
 }  // namespace MPO

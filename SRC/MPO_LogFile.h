@@ -8,10 +8,12 @@
 #include <string>
 
 #include "mpo-errcodes.h"
+#include "mpo_interface.h"
 
 namespace MPO {
 
 class MPO_MsgObject;
+class MPO_SourceLocation;
 
 // The page of each error code 0 to 174 below the standard's directory.
 extern const char (&g_MPIRefs)[175][256];
@@ -30,6 +32,13 @@ public:
         (void)complete;
         return 1;
     }
+    // The server's note on one call it traces by name: text "performing",
+    // the call's name as call description, code 0, the client's rank and
+    // thread rank and the call's location.  The note is made in record (the
+    // server's reused one) and handed to getMsg; a log may instead write it
+    // straight into its file, with the same bytes.
+    virtual int traceCall(MPO_MsgObject& record, long stamp, int rank, int threadRank, const std::string& callName,
+                          MPO_CALL_ID id, const MPO_SourceLocation& where);
 
     int initMPIStandardReferencer();
     // Each fills buf when size is large enough and returns 1; otherwise it

@@ -27,6 +27,11 @@ public:
     // Rows not yet in the file go there followed by the closing tags, so
     // that the file is a whole page; the next row takes the tags' place.
     int sync(bool complete = false) override;
+    // Rows are made from message records.
+    int traceCall(MPO_MsgObject& record, long stamp, int rank, int threadRank, const std::string& callName,
+                  MPO_CALL_ID id, const MPO_SourceLocation& where) override {
+        return MPO_LogFile::traceCall(record, stamp, rank, threadRank, callName, id, where);
+    }
 
     // Text of the application (messages, file names) made safe for HTML:
     // & < > " become entities; nothing else changes.

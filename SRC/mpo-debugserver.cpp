@@ -171,7 +171,7 @@ void DebugServer::handleCall(const MPO_ChannelGroup& g) {
         text << "Teplax received an unknown call id " << id << " from rank " << c << "." << std::endl;
         MPO_String body;
         body.assign(&text);
-        loop_message.initMsgObject(MPO_MSG_TYPE_ERROR, static_cast<long>(clock), body, ERR_IMPLEMENTATION);
+        initOwnMessage(MPO_MSG_TYPE_ERROR, body, ERR_IMPLEMENTATION);
         log(loop_message);
         my_channel.sendId(1, c);
         return;
@@ -190,6 +190,14 @@ void DebugServer::handleCall(const MPO_ChannelGroup& g) {
 }
 
 void DebugServer::traceCall(int c, const CallTimestampPair& call, const MPO_ChannelGroup& g) {
+    last_traced = c;
+    if (TRACE_CALLS == 1) {
+        if (my_log)
+            my_log->traceCall(loop_message, static_cast<long>(clock), c, call.getThreadRank(),
+                              callName(call.getCallId()), static_cast<MPO_CALL_ID>(call.getCallId()),
+                              call.getSourceLocation());
+        return;
+    }
     trace_text.str(std::string());
     trace_text.clear();
     if (TRACE_CALLS >= 2)
@@ -266,6 +274,16 @@ void DebugServer::deadlockTest() {
     reportDeadlock();
 }
 
+// The server's own text messages carry the location of the last call it
+// traced, as its one reused record would after the trace note.
+void DebugServer::initOwnMessage(MPO_MSG_TYPE type, const std::string& text, TEPLAX_ERR_CODES code) {
+    if (last_traced >= 0)
+        loop_message.initMsgObject(type, static_cast<long>(clock), text, code,
+                                   client_status[last_traced].getCallTimestampPair().getSourceLocation());
+    else
+        loop_message.initMsgObject(type, static_cast<long>(clock), text, code);
+}
+
 void DebugServer::reportDeadlock() {
     std::stringstream text;
     text << "WARNING: all clients are pending!" << std::endl;
@@ -283,7 +301,7 @@ void DebugServer::reportDeadlock() {
     }
     MPO_String body;
     body.assign(&text);
-    loop_message.initMsgObject(MPO_MSG_TYPE_ERROR, static_cast<long>(clock), body, WARN_POSSIBLE_DEADLOCK);
+    initOwnMessage(MPO_MSG_TYPE_ERROR, body, WARN_POSSIBLE_DEADLOCK);
     log(loop_message);
     std::cerr << "WARNING: all clients are pending! (Details see the LogFile)" << std::endl;
     char hook[] = "TeplaxWarning: all clients are pending";

@@ -57,6 +57,7 @@ private:
     // The call's echo as its class writes it, rebuilt from its bytes.
     void echoCall(int id, const char* bytes, size_t n, std::ostream& os) const;
     const std::string& callName(int id);
+    void initOwnMessage(MPO_MSG_TYPE type, const std::string& text, TEPLAX_ERR_CODES code);
     bool allUnfinishedPending() const;
     void deadlockTest();
     void reportDeadlock();
@@ -80,6 +81,7 @@ private:
     MPO_Timer timer;
     std::stringstream trace_text;  // reused for every trace note
     MPO_ChannelGroup group;        // the group being read
+    int last_traced = -1;          // the client whose call was traced last
     std::vector<std::string> call_names;  // by call id, filled on first use
     mutable MPO_ByteReader reader;
 };
