@@ -31,8 +31,8 @@ void MPO_RequestRegistry::created(MPI_Request handle, bool persistent, bool rece
         r.overwrite = Overwrite();
         return;
     }
-    // A live persistent value handed out again was freed where the checker
-    // could not see it: its old request is gone.
+    // The value starts afresh.  Had a persistent request still held it, that
+    // one was freed where the checker could not see it.
     m_live -= r.live > 0 ? r.live : 0;
     const bool shared = r.shared;
     r = Record();

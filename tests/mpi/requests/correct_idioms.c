@@ -6,9 +6,9 @@
  * MPI_Testsome polling; MPI_Waitall with null slots; persistent requests
  * started and completed twenty times with MPI_Startall and MPI_Waitall, then
  * waited for inactive and freed; four concurrent sends to MPI_PROC_NULL;
- * the free of an active send; calls on no requests at all; a send the
- * library rejects, then the variable used again.  Both application ranks
- * run every idiom against each other.
+ * the free of an active send; a receive cancelled; calls on no requests at
+ * all; a send the library rejects, then the variable used again.  Both
+ * application ranks run every idiom against each other.
 @np 3
 @exit 0
 @no-findings
@@ -172,6 +172,15 @@ int main(int argc, char** argv) {
     CALL(Isend, &out[0], 1, MPI_INT, other, 111, comm, &r);
     CALL(Request_free, &r);
     CALL(Recv, &in[0], 1, MPI_INT, other, 111, comm, MPI_STATUS_IGNORE);
+
+    /* A receive that no message will match, cancelled. */
+    {
+        MPI_Status status;
+        CALL(Irecv, &in[0], 1, MPI_INT, other, 130, comm, &r);
+        CALL(Cancel, &r);
+        CALL(Wait, &r, &status);
+        CALL(Test_cancelled, &status, &flag);
+    }
 
     /* No requests at all. */
     CALL(Waitall, 0, reqs, MPI_STATUSES_IGNORE);
