@@ -29,6 +29,7 @@ every case; a case adds its own.
   @no-findings         the log holds no Error and no Warning (notes, such as
                        the shutdown summary, may stand)
   @file-reject NAME TEXT   file NAME exists and does not contain TEXT
+  @file-regex NAME PATTERN file NAME exists and matches PATTERN (multi-line)
   @xmllint NAME        file NAME is well-formed XML (xmllint --noout)
   @cube-sev METRIC | REGION | RANK | VALUE
                        in the CUBE document of @log, the severity of the
@@ -170,6 +171,11 @@ def main():
             p = os.path.join(scratch, name)
             if not os.path.exists(p) or t in open(p, errors="replace").read():
                 failures.append("file %s missing or holds %r" % (name, t))
+        elif word == "file-regex":
+            name, _, pattern = rest.partition(" ")
+            p = os.path.join(scratch, name)
+            if not os.path.exists(p) or not re.search(pattern, open(p, errors="replace").read(), re.M):
+                failures.append("file %s missing or does not match %r" % (name, pattern))
         elif word == "xmllint":
             lint = subprocess.run(["xmllint", "--noout", os.path.join(scratch, rest)],
                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
