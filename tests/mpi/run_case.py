@@ -11,7 +11,8 @@ every case; a case adds its own.
   @env KEY=VALUE       environment of the run
   @args A B ...        arguments of the program
   @exit CODE|timeout   expected exit status; "timeout": the job must still
-                       be running when its time is up (a deadlocked run)
+                       be running when its time is up (a deadlocked run),
+                       whether it then ends at once or has to be killed
   @seconds S           time limit of the run (default 30)
   @expect TEXT         TEXT occurs in the log
   @expect-count N TEXT TEXT occurs exactly N times in the log
@@ -125,7 +126,8 @@ def main():
                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, errors="replace")
     failures = []
     if expected_exit == "timeout":
-        if run.returncode != 124:
+        # 124: ended by the time limit; 137: it had to be killed after it.
+        if run.returncode not in (124, 137):
             failures.append("expected the job to be still running at its time limit, got exit %d" % run.returncode)
     elif run.returncode != int(expected_exit):
         failures.append("exit status %d, expected %s" % (run.returncode, expected_exit))
