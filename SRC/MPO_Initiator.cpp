@@ -1,24 +1,160 @@
 #include "MPO_Initiator.h"
 
+#include "MPO_LogFile.h"
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
+#include "mpo-envvar.h"
+#include "mpo_MsgObject.h"
+#include "mpo_String.h"
+
 namespace MPO {
+
+namespace {
+const pt2pt::CountTexts kCount = {" less than 0 !", " = 0!"};
+const pt2pt::SourceTexts kSource = {": Use of MPI_ANY_SOURCE may cause race conditions!", ": Source = MPI_PROC_NULL !",
+                                    ": Rank of source = ", " less than 0 !"};
+const pt2pt::DestinationTexts kDestination = {": Rank of destination = MPI_PROC_NULL !", "ERROR ",
+                                              ": Rank of destination = MPI_ANY_SOURCE !", ": Rank of destination = ",
+                                              " less than 0 !"};
+const pt2pt::RankSizeTexts kSourceSize = {": Rank of source is out of communicator: rank = ", ", size of communicator = "};
+const pt2pt::RankSizeTexts kDestinationSize = {": Rank of destination is out of communicator: rank = ",
+                                               ", size of communicator = "};
+const pt2pt::TagTexts kSendTag = {true, " less than 0!", " is larger than allowed!",
+                                  " greater than 32767 ! MPI only guarantees tags up to this.",
+                                  "THIS implementation allows tags up to ", pt2pt::kAnyTagInSend};
+const pt2pt::TagTexts kRecvTag = {true, " less than 0!", " is larger than allowed!",
+                                  " greater than 32767 ! MPI only guarantees tags up to this.",
+                                  "THIS implementation allows tags up to ", nullptr};
+const pt2pt::CommTexts kComm = {": Communicator is MPI_COMM_NULL!", " :Communicator is not valid!"};
+}  // namespace
 
 MPO_Initiator::MPO_Initiator() : count(-1), rank(-2), tag(-1), request(nullptr), kind(KIND_OF_REQUEST_NULL) {}
 
 MPO_Initiator::MPO_Initiator(int count, MPO_Datatype datatype, int rank, int tag, MPO_Comm comm, MPI_Request* request, KIND_OF_REQUEST kind)
     : count(count), datatype(datatype), rank(rank), tag(tag), comm(comm), request(request), kind(kind) {}
 
+int MPO_Initiator::emit(MPO_MSG_TYPE type, TEPLAX_ERR_CODES code, std::stringstream& text) {
+    our_comm_traces->findAndPrintTraceNamed(comm, text, "comm");
+    our_datatype_traces->findAndPrintTraceNamed(datatype, text, "datatype");
+    return checks::report(*this, type, code, text);
+}
+
+auto MPO_Initiator::out() {
+    return [this](MPO_MSG_TYPE type, TEPLAX_ERR_CODES code, std::stringstream& text) { return emit(type, code, text); };
+}
+
 int MPO_Initiator::checkPrerequisites() { return 0; }
 
-int MPO_Initiator::checkPrerequisites(MPO_CALL_ID /*id*/) { return 0; }
-int MPO_Initiator::checkCount(std::string /*name*/) { return 0; }
-int MPO_Initiator::checkDatatype() { return 0; }
-int MPO_Initiator::checkRank(MPO_CALL_ID /*id*/) { return 0; }
-int MPO_Initiator::checkRankOfSource() { return 0; }
-int MPO_Initiator::checkRankOfDestination() { return 0; }
-int MPO_Initiator::checkRankOfSourceTooBig() { return 0; }
-int MPO_Initiator::checkRankOfDestTooBig() { return 0; }
-int MPO_Initiator::checkTag(std::string /*name*/) { return 0; }
-int MPO_Initiator::checkComm() { return 0; }
-int MPO_Initiator::checkRequest() { return 0; }
+int MPO_Initiator::checkPrerequisites(MPO_CALL_ID id) {
+    checkCount(MSG_COUNT);
+    checkDatatype();
+    checkRank(id);
+    checkTag(MSG_TAG);
+    checkComm();
+    checkRequest();
+    return 0;
+}
+
+int MPO_Initiator::checkCount(std::string name) { return pt2pt::checkCount(*this, count, name, kCount, out()); }
+
+int MPO_Initiator::checkDatatype() { return pt2pt::checkDatatype(*this, datatype, "datatype", out()); }
+
+int MPO_Initiator::checkRank(MPO_CALL_ID id) {
+    if (id == MPO_CALL_ID_IRECV || id == MPO_CALL_ID_RECV_INIT) {
+        checkRankOfSource();
+        checkRankOfSourceTooBig();
+    } else {
+        checkRankOfDestination();
+        checkRankOfDestTooBig();
+    }
+    return 0;
+}
+
+int MPO_Initiator::checkRankOfSource() { return pt2pt::checkSource(*this, rank, kSource, out()); }
+
+int MPO_Initiator::checkRankOfDestination() { return pt2pt::checkDestination(*this, rank, kDestination, out()); }
+
+int MPO_Initiator::checkRankOfSourceTooBig() { return pt2pt::checkRankSize(*this, rank, comm, kSourceSize, out()); }
+
+int MPO_Initiator::checkRankOfDestTooBig() { return pt2pt::checkRankSize(*this, rank, comm, kDestinationSize, out()); }
+
+int MPO_Initiator::checkTag(std::string name) {
+    return pt2pt::checkTag(*this, tag, name, isReceive() ? kRecvTag : kSendTag, out());
+}
+
+int MPO_Initiator::checkComm() { return pt2pt::checkComm(*this, comm, kComm, out()); }
+
+// The variable may hold anything (an old request, a copy kept elsewhere,
+// never a value at all): only its value is kept, to be compared.
+int MPO_Initiator::checkRequest() {
+    before = request ? *request : MPI_REQUEST_NULL;
+    return 0;
+}
+
+void MPO_Initiator::recordUsage(Usage order) {
+    if (order == Usage::DatatypeFirst) our_datatype_traces->findAndAddUsage(datatype, getSourceLocation());
+    our_comm_traces->findAndAddUsage(comm, getSourceLocation());
+    if (order == Usage::CommFirst) our_datatype_traces->findAndAddUsage(datatype, getSourceLocation());
+}
+
+int MPO_Initiator::enterRequest(int rc) {
+    if (rc != MPI_SUCCESS || !request || *request == MPI_REQUEST_NULL) return rc;
+    const MPI_Request made = *request;
+    MPO_RequestRegistry& requests = registry();
+    const bool persistent = kind == KIND_OF_REQUEST_PERSISTENT_INACTIVE;
+    requests.created(made, persistent, isReceive());
+    if (before != made && before != MPI_REQUEST_NULL) {
+        MPO_RequestRegistry::Overwrite by;
+        by.callId = getId();
+        by.comm = comm;
+        by.datatype = datatype;
+        const MPO_SourceLocation where = getSourceLocation();
+        by.line = where.getCodeline();
+        by.file = where.getFileName();
+        requests.overwritten(before, made, by);
+    }
+    our_request_traces->addAndSetCreation(made, getSourceLocation());
+    return rc;
+}
+
+namespace {
+
+// The name of a call by its id, as getCallname gives it.
+std::string nameOfCall(int id) {
+    switch (id) {
+#define TEPLAX_CALL(id, Name, NAME, kind, si, blocking, params, args) \
+    case id:                                                          \
+        return INTERFACE_MODE == 1 ? "MPI_" #NAME : "MPI_" #Name;
+#define TEPLAX_TIMER(Name)
+#include "profile/mpi_calls.def"
+#undef TEPLAX_CALL
+#undef TEPLAX_TIMER
+        default:
+            return std::string();
+    }
+}
+
+}  // namespace
+
+int MPO_Initiator::reportLostRequests() {
+    if (!checks::gateOpen(MPO_MSG_TYPE_ERROR)) return ERR_SUCCESS;
+    int result = ERR_SUCCESS;
+    for (const MPO_RequestRegistry::Lost& lost : our_requests.lostRequests()) {
+        const MPO_RequestRegistry::Overwrite& by = lost.overwrite;
+        const std::string name = nameOfCall(by.callId);
+        std::stringstream text;
+        text << checks::labelOf(MPO_MSG_TYPE_ERROR) << name << " Request is still in use !! " << "\n";
+        our_comm_traces->findAndPrintTraceNamed(MPO_Comm(by.comm), text, "comm");
+        our_datatype_traces->findAndPrintTraceNamed(MPO_Datatype(by.datatype), text, "datatype");
+        printHistory(lost.handle, text, "request");
+        MPO_String body;
+        body.assign(&text);
+        MPO_MsgObject msg(MPO_MSG_TYPE_ERROR, 0, body, name, static_cast<MPO_CALL_ID>(by.callId), ERR_REQUEST_STILL_IN_USE,
+                          MPO_SourceLocation(by.file, by.line));
+        if (our_log) our_log->getMsg(msg);
+        result = ERR_REQUEST_STILL_IN_USE;
+    }
+    return result;
+}
 
 }  // namespace MPO

@@ -1,8 +1,10 @@
-// Family base of the calls that start a non-blocking or persistent request, and
-// their checks.
+// Family base of the calls that start a non-blocking or persistent request:
+// the checks of their message arguments, and the entry of the request they
+// made into the registry once the real call has succeeded.
 #ifndef MPO_INITIATOR_H
 #define MPO_INITIATOR_H
 
+#include <sstream>
 #include <string>
 
 #include "MPO_Requestcall.h"
@@ -30,9 +32,25 @@ public:
     virtual int checkRankOfDestTooBig();
     virtual int checkTag(std::string name);
     virtual int checkComm();
+    // Notes what the request variable holds before the real call: a request
+    // it still holds may be lost when the call writes the new one over it.
     virtual int checkRequest();
 
+    // At MPI_Finalize: one error for each request that an initiation wrote
+    // over in its variable while it was live and that nothing completed or
+    // freed since (a copy the program kept would have been completed).  It
+    // names that initiation.  Returns the code of the last finding, or 0.
+    static int reportLostRequests();
+
 protected:
+    enum class Usage { DatatypeFirst, CommFirst };
+    // The usage records of the datatype and the communicator, before the
+    // real call, in the call's order.
+    void recordUsage(Usage order);
+    // After the real call: a request it made (only when it succeeded)
+    // enters the registry and the request tracker.  Returns rc.
+    int enterRequest(int rc);
+
     int count;
     MPO_Datatype datatype;
     int rank;
@@ -40,6 +58,13 @@ protected:
     MPO_Comm comm;
     MPI_Request* request;
     KIND_OF_REQUEST kind;
+    MPI_Request before = MPI_REQUEST_NULL;
+
+private:
+    // Under every finding: the communicator's history, then the datatype's.
+    int emit(MPO_MSG_TYPE type, TEPLAX_ERR_CODES code, std::stringstream& text);
+    auto out();
+    bool isReceive() const { return getId() == MPO_CALL_ID_IRECV || getId() == MPO_CALL_ID_RECV_INIT; }
 };
 
 }  // namespace MPO

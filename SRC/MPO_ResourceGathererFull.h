@@ -4,8 +4,10 @@
 #ifndef MPO_RESOURCEGATHERERFULL_H
 #define MPO_RESOURCEGATHERERFULL_H
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "MPO_ResourceGatherer.h"
 #include "MPO_ResourceTrace.h"
@@ -34,7 +36,10 @@ public:
     }
 
     void findAndSetFree(T handle, MPO_SourceLocation where) override {
-        if (MPO_ResourceTrace* t = find(handle)) t->setFree(where);
+        MPO_ResourceTrace* t = find(handle);
+        if (!t) return;
+        if (!t->isFreed()) --m_notFreed;
+        t->setFree(where);
     }
     void findAndSetCommit(T handle, MPO_SourceLocation where) override {
         if (MPO_ResourceTrace* t = find(handle)) t->setCommit(where);
@@ -56,12 +61,15 @@ public:
     void findAndAddUsage(T handle, MPO_SourceLocation where) override {
         if (MPO_ResourceTrace* t = find(handle)) t->addUsage(where);
     }
+    // A handle value handed out again is a new handle: the old history
+    // goes, also when the new creation has no location to start one with.
     void addAndSetCreation(T handle, MPO_SourceLocation where) override {
-        if (!where.isValidLocation()) return;
         this->remove(handle);
+        if (!where.isValidLocation()) return;
         MPO_ResourceTrace* t =
             new MPO_ResourceTrace(m_typeName, m_traceUsage, m_traceFree, m_traceCommit, m_traceCreation, m_traceDependency);
         m_traces[handle] = t;
+        ++m_notFreed;
         const int inUse = this->getNumResourcesNotFreed();
         if (inUse > m_maxInUse) m_maxInUse = inUse;
         t->setCreation(where);
@@ -69,17 +77,12 @@ public:
     void remove(T handle) override {
         auto it = m_traces.find(handle);
         if (it == m_traces.end()) return;
+        if (!it->second->isFreed()) --m_notFreed;
         delete it->second;
         m_traces.erase(it);
     }
     int getMaxNumResourcesUsed() override { return m_maxInUse; }
-    int getNumResourcesNotFreed() override {
-        if (!m_traceFree) return 0;
-        int n = 0;
-        for (const auto& entry : m_traces)
-            if (!entry.second->isFreed()) ++n;
-        return n;
-    }
+    int getNumResourcesNotFreed() override { return m_traceFree ? m_notFreed : 0; }
     void printResourcesNotFreed(std::ostream& os) override {
         if (!m_traceFree) return;
         for (const auto& entry : m_traces) {
@@ -94,11 +97,12 @@ public:
     void printResourcesUsedGraph(std::ostream& os) override {
         if (!m_traceCreation) return;
         const double now = PMPI_Wtime();
+        const InUse inUse(m_traces, m_traceFree);
         UsagePoints points;
         for (const auto& entry : m_traces) {
             const MPO_ResourceTrace& t = *entry.second;
-            addUsagePoint(points, t.getCreationTime(), inUseAt(t.getCreationTime()));
-            if (t.isFreed()) addUsagePoint(points, t.getFreeTime(), inUseAt(t.getFreeTime()));
+            addUsagePoint(points, t.getCreationTime(), inUse.at(t.getCreationTime()));
+            if (t.isFreed()) addUsagePoint(points, t.getFreeTime(), inUse.at(t.getFreeTime()));
         }
         addUsagePoint(points, now, getNumResourcesNotFreed());
         printUsagePoints(os, points);
@@ -113,17 +117,36 @@ private:
         auto it = m_traces.find(handle);
         return it == m_traces.end() ? nullptr : it->second;
     }
-    int inUseAt(double time) const {
-        int n = 0;
-        for (const auto& entry : m_traces)
-            if (entry.second->wasUsedAtTime(time)) ++n;
-        return n;
-    }
+    // How many histories were in use (MPO_ResourceTrace::wasUsedAtTime) at a
+    // time, from the sorted creation times and the sorted times from which
+    // a freed history no longer counts: a history counts from its creation
+    // until its free, never before its creation.
+    class InUse {
+    public:
+        InUse(const std::map<T, MPO_ResourceTrace*>& traces, bool freesCount) {
+            for (const auto& entry : traces) {
+                const MPO_ResourceTrace& t = *entry.second;
+                m_created.push_back(t.getCreationTime());
+                if (freesCount && t.isFreed()) m_gone.push_back(std::max(t.getCreationTime(), t.getFreeTime()));
+            }
+            std::sort(m_created.begin(), m_created.end());
+            std::sort(m_gone.begin(), m_gone.end());
+        }
+        int at(double time) const {
+            const auto created = std::upper_bound(m_created.begin(), m_created.end(), time) - m_created.begin();
+            const auto gone = std::upper_bound(m_gone.begin(), m_gone.end(), time) - m_gone.begin();
+            return static_cast<int>(created - gone);
+        }
+
+    private:
+        std::vector<double> m_created, m_gone;
+    };
 
     std::map<T, MPO_ResourceTrace*> m_traces;
     bool m_traceUsage, m_traceFree, m_traceCommit, m_traceCreation, m_traceDependency;
     std::string m_typeName;
     int m_maxInUse = 0;
+    int m_notFreed = 0;  // histories without a free record
 };
 
 }  // namespace MPO

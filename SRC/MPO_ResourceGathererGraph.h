@@ -5,7 +5,7 @@
 #ifndef MPO_RESOURCEGATHERERGRAPH_H
 #define MPO_RESOURCEGATHERERGRAPH_H
 
-#include <list>
+#include <map>
 #include <string>
 
 #include "MPO_ResourceGatherer.h"
@@ -23,8 +23,8 @@ public:
     // A handle created twice without a free in between is live twice; its
     // free ends both.
     void findAndSetFree(T handle, MPO_SourceLocation) override {
-        m_live.remove(handle);
-        addUsagePoint(m_points, PMPI_Wtime(), static_cast<int>(m_live.size()));
+        remove(handle);
+        addUsagePoint(m_points, PMPI_Wtime(), m_liveCount);
     }
     void findAndSetCommit(T, MPO_SourceLocation) override {}
     void findAndPrintTrace(T, std::ostream&) override {}
@@ -32,19 +32,24 @@ public:
     void findAndTryAddDependendency(T, T) override {}
     void findAndAddUsage(T, MPO_SourceLocation) override {}
     void addAndSetCreation(T handle, MPO_SourceLocation) override {
-        m_live.push_back(handle);
-        const int inUse = static_cast<int>(m_live.size());
+        ++m_live[handle];
+        const int inUse = ++m_liveCount;
         if (inUse > m_maxInUse) m_maxInUse = inUse;
         addUsagePoint(m_points, PMPI_Wtime(), inUse);
     }
-    void remove(T handle) override { m_live.remove(handle); }
+    void remove(T handle) override {
+        auto it = m_live.find(handle);
+        if (it == m_live.end()) return;
+        m_liveCount -= it->second;
+        m_live.erase(it);
+    }
     int getMaxNumResourcesUsed() override { return m_maxInUse; }
-    int getNumResourcesNotFreed() override { return static_cast<int>(m_live.size()); }
+    int getNumResourcesNotFreed() override { return m_liveCount; }
     void printResourcesNotFreed(std::ostream& os) override {
         os << "Can`t give detailed information about the resources as no source-locations are present.";
     }
     void printResourcesUsedGraph(std::ostream& os) override {
-        addUsagePoint(m_points, PMPI_Wtime(), static_cast<int>(m_live.size()));
+        addUsagePoint(m_points, PMPI_Wtime(), m_liveCount);
         printUsagePoints(os, m_points);
     }
     void printResourcesUsedGraph(std::string fileName) override {
@@ -53,7 +58,10 @@ public:
     }
 
 private:
-    std::list<T> m_live;
+    // Each handle now in use with the number of its creations since its
+    // last free, and their sum.
+    std::map<T, int> m_live;
+    int m_liveCount = 0;
     std::string m_typeName;
     UsagePoints m_points;
     int m_maxInUse = 0;

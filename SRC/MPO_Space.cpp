@@ -6,6 +6,7 @@
 #include "MPO_Datatype.h"
 #include "MPO_Group.h"
 #include "MPO_Op.h"
+#include "MPO_RequestRegistry.h"
 #include "MPO_ThreadSynchronisationDummy.h"
 #include "mpo-messenger.h"
 
@@ -13,7 +14,7 @@ namespace MPO {
 
 // Construction order at load matters only in that all of these exist before
 // main; they are destroyed in reverse order at exit.
-std::map<MPI_Request*, KIND_OF_REQUEST> MPO_Space::our_requests;
+MPO_RequestRegistry MPO_Space::our_requests;
 std::map<MPO_Datatype, KIND_OF_DATATYPE> MPO_Space::our_datatypes;
 std::map<MPO_Datatype, std::string> MPO_Space::our_datatype_names;
 std::map<MPI_Errhandler, MPO_ErrhandlerRecord> MPO_Space::our_errhandlers;
@@ -29,7 +30,7 @@ MPO_ResourceGatherer<MPO_Op>* MPO_Space::our_op_traces = nullptr;
 MPO_ResourceGatherer<MPO_Comm>* MPO_Space::our_comm_traces = nullptr;
 MPO_ResourceGatherer<MPO_Group>* MPO_Space::our_group_traces = nullptr;
 MPO_ResourceGatherer<MPI_Errhandler>* MPO_Space::our_errhandler_traces = nullptr;
-MPO_ResourceGatherer<MPI_Request*>* MPO_Space::our_request_traces = nullptr;
+MPO_ResourceGatherer<MPI_Request>* MPO_Space::our_request_traces = nullptr;
 
 MPO_LogFile* MPO_Space::our_log = nullptr;
 MPO_IThreadSynchronisation* MPO_Space::our_thread_sync = nullptr;

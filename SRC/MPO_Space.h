@@ -26,6 +26,7 @@ template <class Key, class Base> class Factory;
 class MPO_LogFile;
 class MPO_IThreadSynchronisation;
 template <class T> class MPO_ResourceGatherer;
+class MPO_RequestRegistry;
 
 // The references to an error handler, counted as the library counts them
 // (MPO_Errhandlers), and whether MPI_Errhandler_free has named it.
@@ -38,7 +39,8 @@ class MPO_Space {
 public:
     virtual ~MPO_Space() {}
 
-    static std::map<MPI_Request*, KIND_OF_REQUEST> our_requests;
+    // Keyed by the request handle's value (MPO_RequestRegistry.h).
+    static MPO_RequestRegistry our_requests;
     static std::map<MPO_Datatype, KIND_OF_DATATYPE> our_datatypes;
     static std::map<MPO_Datatype, std::string> our_datatype_names;
     static std::map<MPI_Errhandler, MPO_ErrhandlerRecord> our_errhandlers;
@@ -58,7 +60,7 @@ public:
     static MPO_ResourceGatherer<MPO_Comm>* our_comm_traces;
     static MPO_ResourceGatherer<MPO_Group>* our_group_traces;
     static MPO_ResourceGatherer<MPI_Errhandler>* our_errhandler_traces;
-    static MPO_ResourceGatherer<MPI_Request*>* our_request_traces;
+    static MPO_ResourceGatherer<MPI_Request>* our_request_traces;
 
     static MPO_LogFile* our_log;
     static MPO_IThreadSynchronisation* our_thread_sync;

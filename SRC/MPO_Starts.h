@@ -1,4 +1,5 @@
-// Family base of MPI_Start and MPI_Startall.
+// Family base of MPI_Start and MPI_Startall: the count and every request
+// judged before the real call, the requests activated once it succeeded.
 #ifndef MPO_STARTS_H
 #define MPO_STARTS_H
 
@@ -23,6 +24,22 @@ public:
     virtual int checkRequestArray();
 
 protected:
+    // The whole client side around the real call: checks, usage records,
+    // the call, and the activation of what it started.
+    template <class RealCall>
+    int startWith(RealCall real) {
+        checkPrerequisites();
+        recordUsage();
+        const int rc = real();
+        if (rc == MPI_SUCCESS) activate();
+        return rc;
+    }
+    void recordUsage();
+    void activate();
+    // The requests the call names: none for a negative count or a null
+    // array.
+    int size() const { return requests && count > 0 ? count : 0; }
+
     int count;
     MPI_Request* requests;
 };

@@ -38,8 +38,9 @@ std::istream& MPO_Bsend_init::restore(std::istream& is) {
 }
 
 int MPO_Bsend_init::callNativeMPI() {
-    checkPrerequisites();
-    return PMPI_Bsend_init(buf, count, datatype, rank, tag, comm, request);
+    checkPrerequisites(MPO_CALL_ID_BSEND_INIT);
+    recordUsage(Usage::DatatypeFirst);
+    return enterRequest(PMPI_Bsend_init(buf, count, datatype, rank, tag, comm, request));
 }
 
 }  // namespace MPO

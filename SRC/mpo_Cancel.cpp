@@ -25,8 +25,10 @@ std::istream& MPO_Cancel::restore(std::istream& is) {
     return finishRestore(is);
 }
 
+// A cancelled request still has to be completed by a wait or test call.
 int MPO_Cancel::callNativeMPI() {
     checkPrerequisites();
+    recordUse();
     return PMPI_Cancel(requests);
 }
 

@@ -6,6 +6,7 @@
 
 #include "MPO_Checks.h"
 #include "MPO_IThreadSynchronisation.h"
+#include "MPO_Initiator.h"
 #include "MPO_LogFile.h"
 #include "MPO_OutputFile.h"
 #include "MPO_ResourceGatherer.h"
@@ -124,7 +125,12 @@ int MPO_Finalize::checkPrerequisites() {
     return 0;
 }
 
-int MPO_Finalize::checkRequestsLeft() { return reportLeftOver(*this, *our_request_traces, kRequests); }
+// First the requests that were lost when an initiation wrote over their
+// variable, then every request left.
+int MPO_Finalize::checkRequestsLeft() {
+    MPO_Initiator::reportLostRequests();
+    return reportLeftOver(*this, *our_request_traces, kRequests);
+}
 int MPO_Finalize::checkDatatypesLeft() {
     return reportLeftOver(*this, *our_datatype_traces, kDatatypes);
 }

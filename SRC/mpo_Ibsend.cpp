@@ -38,8 +38,9 @@ std::istream& MPO_Ibsend::restore(std::istream& is) {
 }
 
 int MPO_Ibsend::callNativeMPI() {
-    checkPrerequisites();
-    return PMPI_Ibsend(buf, count, datatype, rank, tag, comm, request);
+    checkPrerequisites(MPO_CALL_ID_IBSEND);
+    recordUsage(Usage::DatatypeFirst);
+    return enterRequest(PMPI_Ibsend(buf, count, datatype, rank, tag, comm, request));
 }
 
 }  // namespace MPO

@@ -38,8 +38,9 @@ std::istream& MPO_Irecv::restore(std::istream& is) {
 }
 
 int MPO_Irecv::callNativeMPI() {
-    checkPrerequisites();
-    return PMPI_Irecv(buf, count, datatype, rank, tag, comm, request);
+    checkPrerequisites(MPO_CALL_ID_IRECV);
+    recordUsage(Usage::CommFirst);
+    return enterRequest(PMPI_Irecv(buf, count, datatype, rank, tag, comm, request));
 }
 
 }  // namespace MPO

@@ -38,8 +38,9 @@ std::istream& MPO_Irsend::restore(std::istream& is) {
 }
 
 int MPO_Irsend::callNativeMPI() {
-    checkPrerequisites();
-    return PMPI_Irsend(buf, count, datatype, rank, tag, comm, request);
+    checkPrerequisites(MPO_CALL_ID_IRSEND);
+    recordUsage(Usage::CommFirst);
+    return enterRequest(PMPI_Irsend(buf, count, datatype, rank, tag, comm, request));
 }
 
 }  // namespace MPO

@@ -38,8 +38,9 @@ std::istream& MPO_Isend::restore(std::istream& is) {
 }
 
 int MPO_Isend::callNativeMPI() {
-    checkPrerequisites();
-    return PMPI_Isend(buf, count, datatype, rank, tag, comm, request);
+    checkPrerequisites(MPO_CALL_ID_ISEND);
+    recordUsage(Usage::DatatypeFirst);
+    return enterRequest(PMPI_Isend(buf, count, datatype, rank, tag, comm, request));
 }
 
 }  // namespace MPO

@@ -38,8 +38,9 @@ std::istream& MPO_Issend::restore(std::istream& is) {
 }
 
 int MPO_Issend::callNativeMPI() {
-    checkPrerequisites();
-    return PMPI_Issend(buf, count, datatype, rank, tag, comm, request);
+    checkPrerequisites(MPO_CALL_ID_ISSEND);
+    recordUsage(Usage::CommFirst);
+    return enterRequest(PMPI_Issend(buf, count, datatype, rank, tag, comm, request));
 }
 
 }  // namespace MPO

@@ -38,8 +38,9 @@ std::istream& MPO_Recv_init::restore(std::istream& is) {
 }
 
 int MPO_Recv_init::callNativeMPI() {
-    checkPrerequisites();
-    return PMPI_Recv_init(buf, count, datatype, rank, tag, comm, request);
+    checkPrerequisites(MPO_CALL_ID_RECV_INIT);
+    recordUsage(Usage::CommFirst);
+    return enterRequest(PMPI_Recv_init(buf, count, datatype, rank, tag, comm, request));
 }
 
 }  // namespace MPO

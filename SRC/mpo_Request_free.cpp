@@ -1,5 +1,7 @@
 #include "mpo_Request_free.h"
 
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -27,7 +29,24 @@ std::istream& MPO_Request_free::restore(std::istream& is) {
 
 int MPO_Request_free::callNativeMPI() {
     checkPrerequisites();
-    return PMPI_Request_free(requests);
+    const int rc = PMPI_Request_free(requests);
+    if (rc == MPI_SUCCESS) eraseRequest();
+    return rc;
+}
+
+int MPO_Request_free::checkPrerequisites() { return checkRequest(); }
+
+// Only a request that the variable really holds is judged: with a null
+// pointer the library reports the call.
+int MPO_Request_free::checkRequest() {
+    freeing = requests ? *requests : MPI_REQUEST_NULL;
+    if (!requests) return ERR_SUCCESS;
+    return reportSingle(registry().judgeFree(freeing), freeing);
+}
+
+int MPO_Request_free::eraseRequest() {
+    if (MPO_Space::our_requests.freed(freeing)) our_request_traces->findAndSetFree(freeing, getSourceLocation());
+    return ERR_SUCCESS;
 }
 
 }  // namespace MPO

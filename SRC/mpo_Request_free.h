@@ -22,6 +22,17 @@ public:
     std::ostream& save(std::ostream& os) const override;
     std::istream& restore(std::istream& is) override;
     int callNativeMPI() override;
+    int checkPrerequisites() override;
+    // Judges the request to be freed, before the real call.
+    virtual int checkRequest();
+    // Ends the request's life in the registry and the tracker, after the
+    // real call freed it.
+    virtual int eraseRequest();
+    using MPO_Completion::eraseRequest;
+
+protected:
+    // The handle the variable held before the call.
+    MPI_Request freeing = MPI_REQUEST_NULL;
 };
 
 }  // namespace MPO

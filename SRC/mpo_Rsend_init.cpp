@@ -38,8 +38,9 @@ std::istream& MPO_Rsend_init::restore(std::istream& is) {
 }
 
 int MPO_Rsend_init::callNativeMPI() {
-    checkPrerequisites();
-    return PMPI_Rsend_init(buf, count, datatype, rank, tag, comm, request);
+    checkPrerequisites(MPO_CALL_ID_RSEND_INIT);
+    recordUsage(Usage::DatatypeFirst);
+    return enterRequest(PMPI_Rsend_init(buf, count, datatype, rank, tag, comm, request));
 }
 
 }  // namespace MPO

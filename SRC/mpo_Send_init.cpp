@@ -38,8 +38,9 @@ std::istream& MPO_Send_init::restore(std::istream& is) {
 }
 
 int MPO_Send_init::callNativeMPI() {
-    checkPrerequisites();
-    return PMPI_Send_init(buf, count, datatype, rank, tag, comm, request);
+    checkPrerequisites(MPO_CALL_ID_SEND_INIT);
+    recordUsage(Usage::CommFirst);
+    return enterRequest(PMPI_Send_init(buf, count, datatype, rank, tag, comm, request));
 }
 
 }  // namespace MPO

@@ -38,8 +38,9 @@ std::istream& MPO_Ssend_init::restore(std::istream& is) {
 }
 
 int MPO_Ssend_init::callNativeMPI() {
-    checkPrerequisites();
-    return PMPI_Ssend_init(buf, count, datatype, rank, tag, comm, request);
+    checkPrerequisites(MPO_CALL_ID_SSEND_INIT);
+    recordUsage(Usage::CommFirst);
+    return enterRequest(PMPI_Ssend_init(buf, count, datatype, rank, tag, comm, request));
 }
 
 }  // namespace MPO

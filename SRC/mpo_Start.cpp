@@ -26,8 +26,7 @@ std::istream& MPO_Start::restore(std::istream& is) {
 }
 
 int MPO_Start::callNativeMPI() {
-    checkPrerequisites();
-    return PMPI_Start(requests);
+    return startWith([this] { return PMPI_Start(requests); });
 }
 
 }  // namespace MPO

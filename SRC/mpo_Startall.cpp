@@ -29,8 +29,7 @@ std::istream& MPO_Startall::restore(std::istream& is) {
 }
 
 int MPO_Startall::callNativeMPI() {
-    checkPrerequisites();
-    return PMPI_Startall(count, requests);
+    return startWith([this] { return PMPI_Startall(count, requests); });
 }
 
 }  // namespace MPO

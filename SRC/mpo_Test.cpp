@@ -29,7 +29,10 @@ std::istream& MPO_Test::restore(std::istream& is) {
 
 int MPO_Test::callNativeMPI() {
     checkPrerequisites();
-    return PMPI_Test(requests, flag, status);
+    const int rc = PMPI_Test(requests, flag, status);
+    int one = 1;
+    eraseAfter(rc, &one, nullptr);
+    return rc;
 }
 
 }  // namespace MPO

@@ -26,9 +26,7 @@ std::istream& MPO_Test_cancelled::restore(std::istream& is) {
     return finishRestore(is);
 }
 
-int MPO_Test_cancelled::callNativeMPI() {
-    checkPrerequisites();
-    return PMPI_Test_cancelled(status, flag);
-}
+// It takes a status, not a request: nothing to check, nothing to record.
+int MPO_Test_cancelled::callNativeMPI() { return PMPI_Test_cancelled(status, flag); }
 
 }  // namespace MPO

@@ -32,7 +32,9 @@ std::istream& MPO_Testall::restore(std::istream& is) {
 
 int MPO_Testall::callNativeMPI() {
     checkPrerequisites();
-    return PMPI_Testall(count, requests, flag, array_of_statuses);
+    const int rc = PMPI_Testall(count, requests, flag, array_of_statuses);
+    eraseAfter(rc, &count, nullptr);
+    return rc;
 }
 
 }  // namespace MPO

@@ -33,7 +33,10 @@ std::istream& MPO_Testany::restore(std::istream& is) {
 
 int MPO_Testany::callNativeMPI() {
     checkPrerequisites();
-    return PMPI_Testany(count, requests, index, flag, status);
+    const int rc = PMPI_Testany(count, requests, index, flag, status);
+    int one = 1;
+    eraseAfter(rc, &one, index);
+    return rc;
 }
 
 }  // namespace MPO

@@ -26,9 +26,13 @@ std::istream& MPO_Wait::restore(std::istream& is) {
     return finishRestore(is);
 }
 
+// A wait completes its request whatever it returns: an error is the
+// request's own.
 int MPO_Wait::callNativeMPI() {
     checkPrerequisites();
-    return PMPI_Wait(requests, status);
+    const int rc = PMPI_Wait(requests, status);
+    eraseAll();
+    return rc;
 }
 
 }  // namespace MPO

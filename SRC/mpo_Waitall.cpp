@@ -31,7 +31,9 @@ std::istream& MPO_Waitall::restore(std::istream& is) {
 
 int MPO_Waitall::callNativeMPI() {
     checkPrerequisites();
-    return PMPI_Waitall(count, requests, array_of_statuses);
+    const int rc = PMPI_Waitall(count, requests, array_of_statuses);
+    eraseAll();
+    return rc;
 }
 
 }  // namespace MPO

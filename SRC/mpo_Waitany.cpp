@@ -32,7 +32,13 @@ std::istream& MPO_Waitany::restore(std::istream& is) {
 
 int MPO_Waitany::callNativeMPI() {
     checkPrerequisites();
-    return PMPI_Waitany(count, requests, index, status);
+    const int rc = PMPI_Waitany(count, requests, index, status);
+    int one = 1;
+    if (outputsSet(rc))
+        eraseRequest(&one, index);
+    else
+        eraseAll();
+    return rc;
 }
 
 }  // namespace MPO

@@ -33,7 +33,12 @@ std::istream& MPO_Waitsome::restore(std::istream& is) {
 
 int MPO_Waitsome::callNativeMPI() {
     checkPrerequisites();
-    return PMPI_Waitsome(count, requests, outcount, array_of_indices, array_of_statuses);
+    const int rc = PMPI_Waitsome(count, requests, outcount, array_of_indices, array_of_statuses);
+    if (outputsSet(rc))
+        eraseRequest(outcount, array_of_indices);
+    else
+        eraseAll();
+    return rc;
 }
 
 }  // namespace MPO

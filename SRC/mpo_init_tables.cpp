@@ -272,7 +272,7 @@ void createTrackers(Make make) {
     MPO_Space::our_comm_traces = make(static_cast<MPO_Comm*>(nullptr), "MPI_Comm", true, true, false, true, true);
     MPO_Space::our_errhandler_traces =
         make(static_cast<MPI_Errhandler*>(nullptr), "MPI_Errhandler", true, true, false, true, false);
-    MPO_Space::our_request_traces = make(static_cast<MPI_Request**>(nullptr), "MPI_Request", true, true, false, true, false);
+    MPO_Space::our_request_traces = make(static_cast<MPI_Request*>(nullptr), "MPI_Request", true, true, false, true, false);
     MPO_Space::our_group_traces = make(static_cast<MPO_Group*>(nullptr), "MPI_Group", true, true, false, true, true);
 }
 

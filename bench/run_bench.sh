@@ -7,8 +7,11 @@
 # library and once under Teplax (CLIENTS + 1 processes: the debug server
 # too), prints the time per call of each loop, the difference and the ratio,
 # the server's throughput in the MPI_Comm_rank loop, and the server's
-# resident memory early in the run and at its peak.  The checked run writes
-# its log into a scratch directory; TEPLAX_* settings pass through.
+# resident memory early in the run and at its peak.  A third run under
+# Teplax starts with MPI_SOURCEINFO_Init ("located": full resource
+# histories instead of usage counts); its time per call stands in the last
+# column.  The checked runs write their logs into a scratch directory;
+# TEPLAX_* settings pass through.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 clients=${1:-2}
@@ -44,10 +47,13 @@ while kill -0 "$job" 2>/dev/null; do
   sleep 0.2
 done
 wait "$job"
+(cd "$scratch" && mkdir located && cd located &&
+  run $((clients + 1)) "$root/$build/bench_calls_checked" "$iterations" locations) > "$scratch/located.txt"
 
 echo "clients: $clients, iterations: $iterations, TEPLAX_TRACE_CALLS=${TEPLAX_TRACE_CALLS:-1 (default)}"
-printf '%-12s %12s %12s %12s %8s\n' loop "plain us" "checked us" "extra us" ratio
+printf '%-12s %12s %12s %12s %8s %12s\n' loop "plain us" "checked us" "extra us" ratio "located us"
 join <(awk '{print $1, $2}' "$scratch/plain.txt" | sort) <(awk '{print $1, $2}' "$scratch/checked.txt" | sort) |
-  awk '{printf "%-12s %12.3f %12.3f %12.3f %8.1f\n", $1, $2, $3, $3 - $2, ($2 > 0 ? $3 / $2 : 0)}'
+  join - <(awk '{print $1, $2}' "$scratch/located.txt" | sort) |
+  awk '{printf "%-12s %12.3f %12.3f %12.3f %8.1f %12.3f\n", $1, $2, $3, $3 - $2, ($2 > 0 ? $3 / $2 : 0), $4}'
 awk -v c="$clients" '$1=="comm_rank"{printf "server throughput in comm_rank: %.0f calls/s\n", c * 1e6 / $2}' "$scratch/checked.txt"
 echo "server memory: ${first_rss:-?} kB early, ${peak_rss} kB at peak"

@@ -18,4 +18,11 @@ enum MPO_PROFILE_STATE {
     MPO_PROFILE_IN_CALL = 2,
 };
 
+// How many times the application has switched checking off.  Handles that
+// the library hands out meanwhile escape the registries, so a registry that
+// knows a handle only as gone learns from this that it may be in use again.
+namespace MPO {
+extern unsigned long MPO_switched_off_count;
+}
+
 #endif

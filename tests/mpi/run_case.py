@@ -11,7 +11,8 @@ every case; a case adds its own.
   @env KEY=VALUE       environment of the run
   @args A B ...        arguments of the program
   @exit CODE|timeout   expected exit status; "timeout": the job must still
-                       be running when its time is up (a deadlocked run)
+                       be running when its time is up (a deadlocked run),
+                       whether it then ends at once or has to be killed
   @seconds S           time limit of the run (default 30)
   @expect TEXT         TEXT occurs in the log
   @expect-count N TEXT TEXT occurs exactly N times in the log
@@ -29,6 +30,7 @@ every case; a case adds its own.
   @no-findings         the log holds no Error and no Warning (notes, such as
                        the shutdown summary, may stand)
   @file-reject NAME TEXT   file NAME exists and does not contain TEXT
+  @file-regex NAME PATTERN file NAME exists and matches PATTERN (multi-line)
   @xmllint NAME        file NAME is well-formed XML (xmllint --noout)
   @cube-sev METRIC | REGION | RANK | VALUE
                        in the CUBE document of @log, the severity of the
@@ -124,7 +126,8 @@ def main():
                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, errors="replace")
     failures = []
     if expected_exit == "timeout":
-        if run.returncode != 124:
+        # 124: ended by the time limit; 137: it had to be killed after it.
+        if run.returncode not in (124, 137):
             failures.append("expected the job to be still running at its time limit, got exit %d" % run.returncode)
     elif run.returncode != int(expected_exit):
         failures.append("exit status %d, expected %s" % (run.returncode, expected_exit))
@@ -170,6 +173,11 @@ def main():
             p = os.path.join(scratch, name)
             if not os.path.exists(p) or t in open(p, errors="replace").read():
                 failures.append("file %s missing or holds %r" % (name, t))
+        elif word == "file-regex":
+            name, _, pattern = rest.partition(" ")
+            p = os.path.join(scratch, name)
+            if not os.path.exists(p) or not re.search(pattern, open(p, errors="replace").read(), re.M):
+                failures.append("file %s missing or does not match %r" % (name, pattern))
         elif word == "xmllint":
             lint = subprocess.run(["xmllint", "--noout", os.path.join(scratch, rest)],
                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)

@@ -40,7 +40,7 @@ struct Trackers<MPO_ResourceGathererFull> {
     MPO_ResourceGathererFull<MPO_Op> ops{"MPI_Op", true, true, false, true, false};
     MPO_ResourceGathererFull<MPO_Comm> comms{"MPI_Comm", true, true, false, true, true};
     MPO_ResourceGathererFull<MPI_Errhandler> errhandlers{"MPI_Errhandler", true, true, false, true, false};
-    MPO_ResourceGathererFull<MPI_Request*> requests{"MPI_Request", true, true, false, true, false};
+    MPO_ResourceGathererFull<MPI_Request> requests{"MPI_Request", true, true, false, true, false};
     MPO_ResourceGathererFull<MPO_Group> groups{"MPI_Group", true, true, false, true, true};
 };
 
@@ -50,7 +50,7 @@ struct Trackers<MPO_ResourceGathererGraph> {
     MPO_ResourceGathererGraph<MPO_Op> ops{"MPI_Op"};
     MPO_ResourceGathererGraph<MPO_Comm> comms{"MPI_Comm"};
     MPO_ResourceGathererGraph<MPI_Errhandler> errhandlers{"MPI_Errhandler"};
-    MPO_ResourceGathererGraph<MPI_Request*> requests{"MPI_Request"};
+    MPO_ResourceGathererGraph<MPI_Request> requests{"MPI_Request"};
     MPO_ResourceGathererGraph<MPO_Group> groups{"MPI_Group"};
 };
 
@@ -60,7 +60,7 @@ struct Trackers<MPO_ResourceGathererDummy> {
     MPO_ResourceGathererDummy<MPO_Op> ops;
     MPO_ResourceGathererDummy<MPO_Comm> comms;
     MPO_ResourceGathererDummy<MPI_Errhandler> errhandlers;
-    MPO_ResourceGathererDummy<MPI_Request*> requests;
+    MPO_ResourceGathererDummy<MPI_Request> requests;
     MPO_ResourceGathererDummy<MPO_Group> groups;
 };
 
@@ -97,7 +97,7 @@ protected:
     // One handle of every kind left over, one datatype freed.
     template <class Set>
     void leaveOneOfEach(Set& t) {
-        t.requests.addAndSetCreation(&request, at(1));
+        t.requests.addAndSetCreation(request, at(1));
         t.datatypes.addAndSetCreation(MPI_INT, at(2));
         t.datatypes.addAndSetCreation(MPI_DOUBLE, at(3));
         t.datatypes.findAndSetFree(MPI_DOUBLE, at(4));
@@ -119,13 +119,14 @@ protected:
     }
     static bool exists(const char* name) { return std::ifstream(name).good(); }
 
-    MPI_Request request = MPI_REQUEST_NULL;
+    // A request handle as the library hands it out: only its value counts.
+    MPI_Request request = reinterpret_cast<MPI_Request>(static_cast<intptr_t>(0x5000));
 
 private:
     struct {
         MPO_ResourceGatherer<MPO_Op>* ops;
         MPO_ResourceGatherer<MPI_Errhandler>* errhandlers;
-        MPO_ResourceGatherer<MPI_Request*>* requests;
+        MPO_ResourceGatherer<MPI_Request>* requests;
         MPO_ResourceGatherer<MPO_Group>* groups;
     } saved;
     std::string home;

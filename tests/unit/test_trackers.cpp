@@ -189,6 +189,51 @@ TEST(FullTracker, ACreationAgainReplacesTheOldHistory) {
     EXPECT_EQ(trace.find("line: 1"), std::string::npos);
 }
 
+// A handle value handed out again is a new handle, also when its creation
+// carries no location: the old history, with its "freed at", must not be
+// printed under messages about the new one.
+TEST(FullTracker, AReusedValueWithoutLocationDropsTheOldHistory) {
+    CommTracker t;
+    t.addAndSetCreation(MPI_COMM_SELF, at(1));
+    t.findAndSetFree(MPI_COMM_SELF, at(2));
+    t.addAndSetCreation(MPI_COMM_SELF, kNowhere);
+    EXPECT_EQ(traceOf(t, MPO_Comm(MPI_COMM_SELF)), "");
+    EXPECT_EQ(t.getNumResourcesNotFreed(), 0);
+
+    // Dropped unfreed, it no longer counts as left over either.
+    t.addAndSetCreation(MPI_COMM_SELF, at(3));
+    EXPECT_EQ(t.getNumResourcesNotFreed(), 1);
+    t.addAndSetCreation(MPI_COMM_SELF, kNowhere);
+    EXPECT_EQ(t.getNumResourcesNotFreed(), 0);
+    EXPECT_EQ(t.getMaxNumResourcesUsed(), 1);
+}
+
+// The count of handles not freed is kept as the events come: a second free,
+// a free of an unknown handle, a removal and a creation again each change it
+// as the histories say.
+TEST(FullTracker, CountNotFreedFollowsEveryEvent) {
+    DatatypeTracker t;
+    t.addAndSetCreation(MPI_INT, at(1));
+    t.addAndSetCreation(MPI_DOUBLE, at(2));
+    t.findAndSetFree(MPI_INT, at(3));
+    t.findAndSetFree(MPI_INT, at(4));
+    t.findAndSetFree(MPI_CHAR, at(5));
+    EXPECT_EQ(t.getNumResourcesNotFreed(), 1);
+    t.addAndSetCreation(MPI_INT, at(6));
+    EXPECT_EQ(t.getNumResourcesNotFreed(), 2);
+    t.remove(MPI_INT);
+    t.remove(MPI_INT);
+    EXPECT_EQ(t.getNumResourcesNotFreed(), 1);
+    t.addAndSetCreation(MPI_DOUBLE, at(7));
+    EXPECT_EQ(t.getNumResourcesNotFreed(), 1);
+    EXPECT_EQ(t.getMaxNumResourcesUsed(), 2);
+
+    // Without the free part nothing counts as left over.
+    MPO_ResourceGathererFull<MPO_Datatype> noFree("MPI_Datatype", true, false, true, true, true);
+    noFree.addAndSetCreation(MPI_INT, at(1));
+    EXPECT_EQ(noFree.getNumResourcesNotFreed(), 0);
+}
+
 TEST(FullTracker, CountsListingAndMaximum) {
     DatatypeTracker t;
     t.addAndSetCreation(MPI_INT, at(1));
@@ -219,6 +264,22 @@ TEST(FullTracker, UsageCurveFromTheHistories) {
     t.addAndSetCreation(MPI_DOUBLE, at(2));
     tick();
     t.findAndSetFree(MPI_INT, at(3));
+    tick();
+    EXPECT_EQ(countsOf(curveOf(t)), (std::vector<int>{1, 2, 1, 1}));
+}
+
+// A value created again takes its earlier lifetime off the curve.
+TEST(FullTracker, UsageCurveAfterAValueIsCreatedAgain) {
+    DatatypeTracker t;
+    t.addAndSetCreation(MPI_INT, at(1));
+    tick();
+    t.addAndSetCreation(MPI_DOUBLE, at(2));
+    tick();
+    t.findAndSetFree(MPI_INT, at(3));
+    tick();
+    t.addAndSetCreation(MPI_INT, at(4));
+    tick();
+    t.findAndSetFree(MPI_DOUBLE, at(5));
     tick();
     EXPECT_EQ(countsOf(curveOf(t)), (std::vector<int>{1, 2, 1, 1}));
 }
@@ -266,6 +327,25 @@ TEST(GraphTracker, AHandleCreatedTwiceIsLiveTwiceUntilItsFree) {
     t.findAndSetFree(MPI_COMM_SELF, kNowhere);
     EXPECT_EQ(t.getNumResourcesNotFreed(), 0);
     EXPECT_EQ(t.getMaxNumResourcesUsed(), 2);
+}
+
+TEST(GraphTracker, RemoveEndsEveryEntryOfAHandleAndRecordsNoPoint) {
+    MPO_ResourceGathererGraph<MPO_Datatype> t("MPI_Datatype");
+    t.addAndSetCreation(MPI_INT, kNowhere);
+    tick();
+    t.addAndSetCreation(MPI_INT, kNowhere);
+    tick();
+    t.addAndSetCreation(MPI_DOUBLE, kNowhere);
+    tick();
+    t.remove(MPI_INT);
+    t.remove(MPI_CHAR);
+    EXPECT_EQ(t.getNumResourcesNotFreed(), 1);
+    t.findAndSetFree(MPI_INT, kNowhere);
+    EXPECT_EQ(t.getNumResourcesNotFreed(), 1);
+    tick();
+    t.findAndSetFree(MPI_DOUBLE, kNowhere);
+    tick();
+    EXPECT_EQ(countsOf(curveOf(t)), (std::vector<int>{1, 2, 3, 1, 0, 0}));
 }
 
 TEST(GraphTracker, KeepsNoHistory) {

@@ -1,0 +1,126 @@
+#include "MPO_Requestcall.h"
+
+#include "MPO_ResourceGatherer.h"
+#include "MPO_Space.h"
+#include "profile/teplax_state.h"
+
+namespace MPO {
+
+namespace {
+
+struct Wording {
+    MPO_MSG_TYPE type;
+    TEPLAX_ERR_CODES code;
+    const char* element;  // between "Request <i>" and the line end
+    const char* single;   // after the call name
+};
+
+Wording wordingOf(MPO_RequestRegistry::Finding finding) {
+    using F = MPO_RequestRegistry::Finding;
+    switch (finding) {
+        case F::NotValid:
+            return {MPO_MSG_TYPE_ERROR, ERR_REQUEST_NOT_VALID, " does not exist, is not / no more valid! ",
+                    ": Request does not exist, is not / no more valid! "};
+        case F::IsNull:
+            return {MPO_MSG_TYPE_ERROR, ERR_REQUEST_NOT_VALID, " is MPI_REQUEST_NULL! ", ": Request is MPI_REQUEST_NULL! "};
+        case F::NotPersistent:
+            return {MPO_MSG_TYPE_ERROR, ERR_REQUEST_NOT_PERSISTENT, " is no persistent request! ",
+                    ": Request is no persistent request! "};
+        case F::StillActive:
+            return {MPO_MSG_TYPE_ERROR, ERR_REQUEST_STILL_IN_USE, " is persistent request, but still active! ",
+                    ": Request is persistent request, but still active! "};
+        case F::ActiveReceive:
+            return {MPO_MSG_TYPE_WARNING, WARN_REQUEST_NONPERSISTENT_ACTIVE, "", ": Active non-persistent request! "};
+        case F::ActivePersistentReceive:
+            return {MPO_MSG_TYPE_WARNING, WARN_REQUEST_PERSISTENT_ACTIVE, "", ": Active persistent request! "};
+        default:
+            return {MPO_MSG_TYPE_INFORMATION, ERR_SUCCESS, "", ""};
+    }
+}
+
+}  // namespace
+
+// The library's shared request, learnt once: it is what a send to
+// MPI_PROC_NULL gets.  The calls the checker passes through hand it out
+// too, so it must never count as a request that is gone.
+MPO_RequestRegistry& MPO_Requestcall::registry() {
+    MPO_RequestRegistry& requests = MPO_Space::our_requests;
+    requests.followSwitch(MPO_switched_off_count);
+    if (!requests.knowsShared()) {
+        char nothing = 0;
+        MPI_Request shared = MPI_REQUEST_NULL;
+        if (PMPI_Isend(&nothing, 0, MPI_BYTE, MPI_PROC_NULL, 0, MPI_COMM_SELF, &shared) != MPI_SUCCESS)
+            shared = MPI_REQUEST_NULL;
+        requests.markShared(shared);
+        if (shared != MPI_REQUEST_NULL) PMPI_Wait(&shared, MPI_STATUS_IGNORE);
+    }
+    return requests;
+}
+
+int MPO_Requestcall::checkCountOfRequests(int count) {
+    if (count >= 0 || !checks::gateOpen(MPO_MSG_TYPE_ERROR)) return ERR_SUCCESS;
+    std::stringstream text;
+    text << checks::labelOf(MPO_MSG_TYPE_ERROR) << getCallname() << ": count of requests = " << count << " less than 0!"
+         << "\n";
+    return checks::report(*this, MPO_MSG_TYPE_ERROR, ERR_REQUEST_COUNT_NEGATIVE, text);
+}
+
+int MPO_Requestcall::reportElement(MPO_RequestRegistry::Finding finding, int i, MPI_Request handle) {
+    const Wording w = wordingOf(finding);
+    if (w.code == ERR_SUCCESS || !checks::gateOpen(w.type)) return ERR_SUCCESS;
+    std::stringstream text;
+    text << checks::labelOf(w.type) << getCallname() << ": Request " << i << w.element << "\n";
+    printHistory(handle, text, "request[" + std::to_string(i) + "]");
+    return checks::report(*this, w.type, w.code, text);
+}
+
+int MPO_Requestcall::reportSingle(MPO_RequestRegistry::Finding finding, MPI_Request handle) {
+    const Wording w = wordingOf(finding);
+    if (w.code == ERR_SUCCESS || !checks::gateOpen(w.type)) return ERR_SUCCESS;
+    std::stringstream text;
+    text << checks::labelOf(w.type) << getCallname() << w.single << "\n";
+    printHistory(handle, text, "request");
+    return checks::report(*this, w.type, w.code, text);
+}
+
+void MPO_Requestcall::printHistory(MPI_Request handle, std::ostream& os, const std::string& name) {
+    if (handle != MPI_REQUEST_NULL && MPO_Space::our_request_traces)
+        MPO_Space::our_request_traces->findAndPrintTraceNamed(handle, os, name);
+}
+
+MPO_Requestcall::Slot* MPO_Requestcall::judgeRequests(const MPI_Request* requests, int count, Judge judge) {
+    Slot* slots = registry().snapshot(requests, count);
+    const int n = requests && count > 0 ? count : 0;
+    for (int i = 0; i < n; ++i) {
+        const MPO_RequestRegistry::Finding f = judge(MPO_RequestRegistry::standingOf(slots[i].record, slots[i].handle));
+        if (f != MPO_RequestRegistry::Finding::None) reportElement(f, i, slots[i].handle);
+    }
+    return slots;
+}
+
+void MPO_Requestcall::retire(const Slot* before, const MPI_Request* now, int count, Completed completed) {
+    using Standing = MPO_RequestRegistry::Standing;
+    if (!before || !now || count <= 0) return;
+    MPO_RequestRegistry& registered = MPO_Space::our_requests;
+    for (int i = 0; i < count; ++i) {
+        const Slot& s = before[i];
+        if (!s.record || now[i] == s.handle) continue;
+        if (MPO_RequestRegistry::standingOf(s.record, s.handle) != Standing::Active) continue;
+        if (registered.completed(s.record)) our_request_traces->findAndSetFree(s.handle, getSourceLocation());
+    }
+    auto inactivate = [&](int i) {
+        const Slot& s = before[i];
+        if (s.record && MPO_RequestRegistry::standingOf(s.record, s.handle) == Standing::Started)
+            registered.completed(s.record);
+    };
+    if (completed.all) {
+        for (int i = 0; i < count; ++i) inactivate(i);
+        return;
+    }
+    if (!completed.listed) return;
+    const int n = completed.n < count ? completed.n : count;
+    for (int k = 0; k < n; ++k)
+        if (completed.listed[k] >= 0 && completed.listed[k] < count) inactivate(completed.listed[k]);
+}
+
+}  // namespace MPO
