@@ -34,7 +34,23 @@ int DebugServer::initLogFile() {
 }
 
 void DebugServer::log(MPO_MsgObject& msg) const {
-    if (my_log) my_log->getMsg(msg);
+    if (!my_log) return;
+    my_log->getMsg(msg);
+    logged_since_sync = true;
+}
+
+// A pass that logged a finding (or a message of the server's own) hands it
+// to the file at its end; trace notes alone go there at most a millisecond
+// later, so that a stream of quick calls costs one write per millisecond
+// rather than one per call.  Idle passes keep looking at the clock, so no
+// note waits longer while the server runs.
+void DebugServer::syncLog() {
+    if (!my_log || !(logged_since_sync || traced_since_sync)) return;
+    const std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
+    if (!logged_since_sync && now - last_sync < std::chrono::milliseconds(1)) return;
+    my_log->sync();
+    last_sync = now;
+    logged_since_sync = traced_since_sync = false;
 }
 
 void DebugServer::runMainLoop() {
@@ -77,7 +93,7 @@ void DebugServer::runMainLoop() {
 
         releaseWaiting();
         // Written while the released clients go on.
-        if (my_log) my_log->sync();
+        syncLog();
     }
 
     if (my_log) my_log->closeLog();
@@ -191,6 +207,7 @@ void DebugServer::handleCall(const MPO_ChannelGroup& g) {
 
 void DebugServer::traceCall(int c, const CallTimestampPair& call, const MPO_ChannelGroup& g) {
     last_traced = c;
+    traced_since_sync = true;
     if (TRACE_CALLS == 1) {
         if (my_log)
             my_log->traceCall(loop_message, static_cast<long>(clock), c, call.getThreadRank(),
@@ -210,7 +227,7 @@ void DebugServer::traceCall(int c, const CallTimestampPair& call, const MPO_Chan
                                callinfo, static_cast<MPO_CALL_ID>(call.getCallId()), ERR_SUCCESS,
                                call.getSourceLocation());
     if (TRACE_CALLS > 0) loop_message.setThreadRank(call.getThreadRank());
-    log(loop_message);
+    if (my_log) my_log->getMsg(loop_message);
 }
 
 void DebugServer::handleMessage(const MPO_ChannelGroup& g) {

@@ -3,6 +3,7 @@
 #ifndef MPO_DEBUGSERVER_H
 #define MPO_DEBUGSERVER_H
 
+#include <chrono>
 #include <deque>
 #include <map>
 #include <memory>
@@ -48,6 +49,7 @@ public:
 
 private:
     void log(MPO_MsgObject& msg) const;
+    void syncLog();
     // Reads every group that is waiting; false when none was.
     bool drain();
     void handleGroup(const MPO_ChannelGroup& group);
@@ -82,6 +84,9 @@ private:
     std::stringstream trace_text;  // reused for every trace note
     MPO_ChannelGroup group;        // the group being read
     int last_traced = -1;          // the client whose call was traced last
+    mutable bool logged_since_sync = false;  // a finding or an own message
+    bool traced_since_sync = false;  // trace notes only
+    std::chrono::steady_clock::time_point last_sync;
     std::vector<std::string> call_names;  // by call id, filled on first use
     mutable MPO_ByteReader reader;
 };
