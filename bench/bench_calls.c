@@ -4,15 +4,24 @@
  *
  *   bench_calls ITERATIONS [locations]
  *
- * Loops: a ping-pong of one int between ranks 0 and 1 (other ranks wait at
+ * Loops: a ping-pong of one int between ranks 0 and 1 (the others wait at
  * the barrier), MPI_Comm_rank on every rank, MPI_Allreduce of one int and
- * MPI_Allgatherv of one int per rank over all ranks, and a non-blocking
+ * MPI_Allgatherv of one int per rank over all ranks, a ring in which every
+ * rank sends one int to the next and receives one from the previous with
+ * MPI_Send and MPI_Recv (even ranks send first), and a non-blocking
  * exchange between ranks 0 and 1 with 64 and with 4096 requests
  * outstanding (each rank posts as many MPI_Irecv as MPI_Isend, then one
  * MPI_Waitall; the time is per request, its share of the MPI_Waitall
- * included).  With "locations" the checked build starts with
- * MPI_SOURCEINFO_Init and the exchange carries its source locations, so the
- * checker keeps a full history of every request. */
+ * included).
+ *
+ * The plain build prints "LOOP SECONDS-PER-CALL" lines.  The checked build
+ * runs every loop twice on the same processes, first with checking switched
+ * off (on a duplicate of the application world made while checking was on,
+ * so that the server takes no part) and then checked, and prints "LOOP
+ * CHECKED UNCHECKED" lines: the unchecked times are the plain cost where
+ * these processes run.  With "locations" it starts with MPI_SOURCEINFO_Init
+ * and the exchange carries its source locations, so the checker keeps a
+ * full history of every request. */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -31,114 +40,167 @@ static int located;
 #define LOCATED(name, ...) MPI_##name(__VA_ARGS__)
 #endif
 
+static int rank = 0, size = 1;
+static long n = 100000;
+
+/* Each loop runs on comm and returns the seconds per call. */
+typedef double (*Loop)(MPI_Comm comm);
+
+static double pingpong(MPI_Comm comm) {
+    int x = 0;
+    long i;
+    MPI_Status status;
+    double t0 = MPI_Wtime();
+    if (size >= 2 && rank < 2) {
+        for (i = 0; i < n; ++i) {
+            if (rank == 0) {
+                MPI_Send(&x, 1, MPI_INT, 1, 1, comm);
+                MPI_Recv(&x, 1, MPI_INT, 1, 1, comm, &status);
+            } else {
+                MPI_Recv(&x, 1, MPI_INT, 0, 1, comm, &status);
+                MPI_Send(&x, 1, MPI_INT, 0, 1, comm);
+            }
+        }
+    }
+    return (MPI_Wtime() - t0) / (double)(2 * n);
+}
+
+static double comm_rank(MPI_Comm comm) {
+    int x = 0;
+    long i;
+    double t0 = MPI_Wtime();
+    for (i = 0; i < n; ++i) MPI_Comm_rank(comm, &x);
+    return (MPI_Wtime() - t0) / (double)n;
+}
+
+static long few(void) { return n / 10 > 0 ? n / 10 : 1; }
+
+static double allreduce(MPI_Comm comm) {
+    int x = 0;
+    long i, m = few();
+    double t0 = MPI_Wtime();
+    for (i = 0; i < m; ++i) MPI_Allreduce(&rank, &x, 1, MPI_INT, MPI_SUM, comm);
+    return (MPI_Wtime() - t0) / (double)m;
+}
+
+static double allgatherv(MPI_Comm comm) {
+    int* counts = malloc(sizeof(int) * (size_t)size);
+    int* displs = malloc(sizeof(int) * (size_t)size);
+    int* gathered = malloc(sizeof(int) * (size_t)size);
+    long i, m = few();
+    for (i = 0; i < size; ++i) {
+        counts[i] = 1;
+        displs[i] = (int)i;
+    }
+    double t0 = MPI_Wtime();
+    for (i = 0; i < m; ++i) MPI_Allgatherv(&rank, 1, MPI_INT, gathered, counts, displs, MPI_INT, comm);
+    double t = (MPI_Wtime() - t0) / (double)m;
+    free(counts);
+    free(displs);
+    free(gathered);
+    return t;
+}
+
+static double ring(MPI_Comm comm) {
+    const int next = (rank + 1) % size, previous = (rank + size - 1) % size;
+    int in = 0;
+    long i;
+    MPI_Status status;
+    double t0 = MPI_Wtime();
+    if (size >= 2) {
+        for (i = 0; i < n; ++i) {
+            if (rank % 2 == 0) {
+                MPI_Send(&rank, 1, MPI_INT, next, 3, comm);
+                MPI_Recv(&in, 1, MPI_INT, previous, 3, comm, &status);
+            } else {
+                MPI_Recv(&in, 1, MPI_INT, previous, 3, comm, &status);
+                MPI_Send(&rank, 1, MPI_INT, next, 3, comm);
+            }
+        }
+    }
+    return (MPI_Wtime() - t0) / (double)(2 * n);
+}
+
 /* Rounds of the exchange with `outstanding` requests on each of ranks 0
- * and 1, about `requests` requests in all per rank; returns the seconds
- * and the number of requests each rank made. */
-static double exchange(int rank, int size, long requests, int outstanding, long* made) {
+ * and 1, about n requests in all per rank; the seconds per request. */
+static double exchange(MPI_Comm comm, int outstanding) {
     const int half = outstanding / 2, other = 1 - rank;
-    long rounds = requests / outstanding > 0 ? requests / outstanding : 1, r;
+    long rounds = n / outstanding > 0 ? n / outstanding : 1, r;
     int* in = malloc(sizeof(int) * (size_t)half);
     int* out = malloc(sizeof(int) * (size_t)half);
     MPI_Request* reqs = malloc(sizeof(MPI_Request) * (size_t)outstanding);
     int i;
-    double t0, t1;
     for (i = 0; i < half; ++i) out[i] = i;
-    MPI_Barrier(MPI_COMM_WORLD);
-    t0 = MPI_Wtime();
+    double t0 = MPI_Wtime();
     if (size >= 2 && rank < 2) {
         for (r = 0; r < rounds; ++r) {
-            for (i = 0; i < half; ++i) LOCATED(Irecv, &in[i], 1, MPI_INT, other, 2, MPI_COMM_WORLD, &reqs[i]);
-            for (i = 0; i < half; ++i) LOCATED(Isend, &out[i], 1, MPI_INT, other, 2, MPI_COMM_WORLD, &reqs[half + i]);
+            for (i = 0; i < half; ++i) LOCATED(Irecv, &in[i], 1, MPI_INT, other, 2, comm, &reqs[i]);
+            for (i = 0; i < half; ++i) LOCATED(Isend, &out[i], 1, MPI_INT, other, 2, comm, &reqs[half + i]);
             LOCATED(Waitall, outstanding, reqs, MPI_STATUSES_IGNORE);
         }
     }
-    t1 = MPI_Wtime();
-    MPI_Barrier(MPI_COMM_WORLD);
+    double t = (MPI_Wtime() - t0) / (double)(rounds * outstanding);
     free(in);
     free(out);
     free(reqs);
-    *made = rounds * outstanding;
-    return t1 - t0;
+    return t;
 }
 
-static void report(const char* loop, double seconds, long calls_per_rank) {
-    printf("%-12s %10.3f us per call\n", loop, seconds / (double)calls_per_rank * 1e6);
+static double isend_64(MPI_Comm comm) { return exchange(comm, 64); }
+static double isend_4096(MPI_Comm comm) { return exchange(comm, 4096); }
+
+static const struct {
+    const char* name;
+    Loop loop;
+    int pairwise; /* runs on ranks 0 and 1 only */
+} loops[] = {
+    {"pingpong", pingpong, 1},   {"comm_rank", comm_rank, 0}, {"allreduce", allreduce, 0},
+    {"allgatherv", allgatherv, 0}, {"ring", ring, 1},         {"isend_64", isend_64, 1},
+    {"isend_4096", isend_4096, 1},
+};
+
+/* The loop between barriers on comm; rank 0's time counts. */
+static double timed(Loop loop, MPI_Comm comm) {
+    MPI_Barrier(comm);
+    double t = loop(comm);
+    MPI_Barrier(comm);
+    return t;
 }
 
 int main(int argc, char** argv) {
-    long n = argc > 1 ? atol(argv[1]) : 100000;
-    int rank = 0, size = 1, x = 0, i;
-    MPI_Status status;
+    size_t k;
+    n = argc > 1 ? atol(argv[1]) : 100000;
 #ifdef TEPLAX_BENCH_CHECKED
     located = argc > 2 && strcmp(argv[2], "locations") == 0;
     if (located)
         MPI_SOURCEINFO_Init(&argc, &argv, __LINE__, (char*)__FILE__);
     else
         MPI_Init(&argc, &argv);
+    MPI_Comm plain;
+    MPI_Comm_dup(MPI_COMM_WORLD, &plain);
 #else
     MPI_Init(&argc, &argv);
 #endif
     MPI_Comm_rank(MPI_COMM_WORLD, &rank);
     MPI_Comm_size(MPI_COMM_WORLD, &size);
 
-    int* counts = malloc(sizeof(int) * (size_t)size);
-    int* displs = malloc(sizeof(int) * (size_t)size);
-    int* gathered = malloc(sizeof(int) * (size_t)size);
-    for (i = 0; i < size; ++i) {
-        counts[i] = 1;
-        displs[i] = i;
+    for (k = 0; k < sizeof loops / sizeof loops[0]; ++k) {
+        if (loops[k].pairwise && size < 2) continue;
+#ifdef TEPLAX_BENCH_CHECKED
+        teplax_set_state(1);
+        const double unchecked = timed(loops[k].loop, plain);
+        teplax_set_state(0);
+        const double checked = timed(loops[k].loop, MPI_COMM_WORLD);
+        if (rank == 0) printf("%s %.6f %.6f\n", loops[k].name, checked * 1e6, unchecked * 1e6);
+#else
+        const double t = timed(loops[k].loop, MPI_COMM_WORLD);
+        if (rank == 0) printf("%s %.6f\n", loops[k].name, t * 1e6);
+#endif
     }
 
-    MPI_Barrier(MPI_COMM_WORLD);
-    double t0 = MPI_Wtime();
-    if (size >= 2 && rank < 2) {
-        for (i = 0; i < n; ++i) {
-            if (rank == 0) {
-                MPI_Send(&x, 1, MPI_INT, 1, 1, MPI_COMM_WORLD);
-                MPI_Recv(&x, 1, MPI_INT, 1, 1, MPI_COMM_WORLD, &status);
-            } else {
-                MPI_Recv(&x, 1, MPI_INT, 0, 1, MPI_COMM_WORLD, &status);
-                MPI_Send(&x, 1, MPI_INT, 0, 1, MPI_COMM_WORLD);
-            }
-        }
-    }
-    double t1 = MPI_Wtime();
-    MPI_Barrier(MPI_COMM_WORLD);
-    if (rank == 0 && size >= 2) report("pingpong", t1 - t0, 2 * n);
-
-    MPI_Barrier(MPI_COMM_WORLD);
-    t0 = MPI_Wtime();
-    for (i = 0; i < n; ++i) MPI_Comm_rank(MPI_COMM_WORLD, &x);
-    t1 = MPI_Wtime();
-    MPI_Barrier(MPI_COMM_WORLD);
-    if (rank == 0) report("comm_rank", t1 - t0, n);
-
-    long m = n / 10 > 0 ? n / 10 : 1;
-    MPI_Barrier(MPI_COMM_WORLD);
-    t0 = MPI_Wtime();
-    for (i = 0; i < m; ++i) MPI_Allreduce(&rank, &x, 1, MPI_INT, MPI_SUM, MPI_COMM_WORLD);
-    t1 = MPI_Wtime();
-    if (rank == 0) report("allreduce", t1 - t0, m);
-
-    MPI_Barrier(MPI_COMM_WORLD);
-    t0 = MPI_Wtime();
-    for (i = 0; i < m; ++i) MPI_Allgatherv(&rank, 1, MPI_INT, gathered, counts, displs, MPI_INT, MPI_COMM_WORLD);
-    t1 = MPI_Wtime();
-    if (rank == 0) report("allgatherv", t1 - t0, m);
-
-    {
-        long few_made = 0, many_made = 0;
-        const double few = exchange(rank, size, n, 64, &few_made);
-        const double many = exchange(rank, size, n, 4096, &many_made);
-        if (rank == 0 && size >= 2) {
-            report("isend_64", few, few_made);
-            report("isend_4096", many, many_made);
-        }
-    }
-
-    free(counts);
-    free(displs);
-    free(gathered);
+#ifdef TEPLAX_BENCH_CHECKED
+    MPI_Comm_free(&plain);
+#endif
     MPI_Finalize();
     return 0;
 }

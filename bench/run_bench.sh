@@ -1,21 +1,29 @@
 #!/usr/bin/env bash
 # Compares plain and checked MPI calls.
 #
-#   bench/run_bench.sh [CLIENTS] [ITERATIONS]
+#   bench/run_bench.sh [CLIENTS] [ITERATIONS] [REPEATS]
 #
-# Runs bench_calls with CLIENTS application processes, once against the MPI
-# library and once under Teplax (CLIENTS + 1 processes: the debug server
-# too), prints the time per call of each loop, the difference and the ratio,
-# the server's throughput in the MPI_Comm_rank loop, and the server's
-# resident memory early in the run and at its peak.  A third run under
-# Teplax starts with MPI_SOURCEINFO_Init ("located": full resource
-# histories instead of usage counts); its time per call stands in the last
-# column.  The checked runs write their logs into a scratch directory;
-# TEPLAX_* settings pass through.
+# Runs bench_calls with CLIENTS application processes (default 2) REPEATS
+# times (default 3) in turn: against the MPI library, under Teplax (CLIENTS
+# + 1 processes: the debug server too), and under Teplax started with
+# MPI_SOURCEINFO_Init ("located": full resource histories instead of usage
+# counts).  Under Teplax every loop runs first with checking switched off
+# (on a duplicate of the application world, so that the server takes no
+# part) and then checked, on the same processes: a second placement of the
+# processes can differ from the first by a factor of two.  For each loop it
+# prints the medians over the repeats of the time per call: plain (without
+# Teplax), unchecked, checked, located; the checked call's extra time over
+# the unchecked one, and that extra in plain half round trips (the
+# unchecked ping-pong: one message from one process to another).  Then the
+# server's throughput in the MPI_Comm_rank loop and its resident memory
+# early in the first checked run and at its end.  The checked runs write
+# their logs into a scratch directory; TEPLAX_* settings pass through, e.g.
+#   TEPLAX_TRACE_CALLS=0 bash bench/run_bench.sh 8
 set -euo pipefail
 cd "$(dirname "$0")/.."
 clients=${1:-2}
 iterations=${2:-100000}
+repeats=${3:-3}
 build=${BUILD_DIR:-build}
 cmake --build "$build" --target bench_calls_plain bench_calls_checked >/dev/null
 scratch=$(mktemp -d)
@@ -23,37 +31,56 @@ trap 'rm -rf "$scratch"' EXIT
 root=$(pwd)
 run() { TEPLAX_RUN_SECONDS=600 bash "$root/scripts/mpirun.sh" "$@"; }
 
-(cd "$scratch" && run "$clients" "$root/$build/bench_calls_plain" "$iterations") > "$scratch/plain.txt"
-
-# The server is the last world rank; sample its memory while the run goes on.
-(cd "$scratch" && run $((clients + 1)) "$root/$build/bench_calls_checked" "$iterations") > "$scratch/checked.txt" &
-job=$!
-server_pid=""
-first_rss=""
-peak_rss=0
-while kill -0 "$job" 2>/dev/null; do
-  if [ -z "$server_pid" ]; then
-    for p in $(pgrep -f bench_calls_checked || true); do
-      if tr '\0' '\n' < "/proc/$p/environ" 2>/dev/null | grep -qx "OMPI_COMM_WORLD_RANK=$clients"; then server_pid=$p; fi
-    done
-  fi
-  if [ -n "$server_pid" ]; then
-    rss=$(awk '/VmRSS/{print $2}' "/proc/$server_pid/status" 2>/dev/null || true)
-    if [ -n "$rss" ]; then
-      [ -z "$first_rss" ] && first_rss=$rss
-      [ "$rss" -gt "$peak_rss" ] && peak_rss=$rss
+# The server is the last world rank; its memory is sampled while the run
+# goes on.
+checked_run() {
+  local out=$1 memory=$2
+  shift 2
+  (cd "$scratch/work" && run $((clients + 1)) "$root/$build/bench_calls_checked" "$iterations" "$@") > "$out" &
+  local job=$! server_pid="" rss=""
+  : > "$memory"
+  while kill -0 "$job" 2>/dev/null; do
+    if [ -z "$server_pid" ]; then
+      for p in $(pgrep -f bench_calls_checked || true); do
+        if tr '\0' '\n' < "/proc/$p/environ" 2>/dev/null | grep -qx "OMPI_COMM_WORLD_RANK=$clients"; then server_pid=$p; fi
+      done
     fi
-  fi
-  sleep 0.2
-done
-wait "$job"
-(cd "$scratch" && mkdir located && cd located &&
-  run $((clients + 1)) "$root/$build/bench_calls_checked" "$iterations" locations) > "$scratch/located.txt"
+    if [ -n "$server_pid" ]; then
+      rss=$(awk '/VmRSS/{print $2}' "/proc/$server_pid/status" 2>/dev/null || true)
+      [ -n "$rss" ] && echo "$rss" >> "$memory"
+    fi
+    sleep 0.1
+  done
+  wait "$job"
+}
 
-echo "clients: $clients, iterations: $iterations, TEPLAX_TRACE_CALLS=${TEPLAX_TRACE_CALLS:-1 (default)}"
-printf '%-12s %12s %12s %12s %8s %12s\n' loop "plain us" "checked us" "extra us" ratio "located us"
-join <(awk '{print $1, $2}' "$scratch/plain.txt" | sort) <(awk '{print $1, $2}' "$scratch/checked.txt" | sort) |
-  join - <(awk '{print $1, $2}' "$scratch/located.txt" | sort) |
-  awk '{printf "%-12s %12.3f %12.3f %12.3f %8.1f %12.3f\n", $1, $2, $3, $3 - $2, ($2 > 0 ? $3 / $2 : 0), $4}'
-awk -v c="$clients" '$1=="comm_rank"{printf "server throughput in comm_rank: %.0f calls/s\n", c * 1e6 / $2}' "$scratch/checked.txt"
-echo "server memory: ${first_rss:-?} kB early, ${peak_rss} kB at peak"
+mkdir -p "$scratch/work"
+for r in $(seq 1 "$repeats"); do
+  (cd "$scratch/work" && run "$clients" "$root/$build/bench_calls_plain" "$iterations") > "$scratch/plain.$r"
+  checked_run "$scratch/checked.$r" "$scratch/memory.$r"
+  checked_run "$scratch/located.$r" "$scratch/memory_located.$r" locations
+done
+
+# One line per loop: the median over the repeats of the given column.
+medians() {
+  local column=$1
+  shift
+  cat "$@" | awk -v c="$column" '{print $1, $c}' | sort -k1,1 -k2,2g |
+    awk '{v[$1] = v[$1] " " $2; n[$1]++}
+         END {for (k in v) {split(substr(v[k], 2), a, " "); m = n[k];
+                            x = (m % 2) ? a[(m + 1) / 2] : (a[m / 2] + a[m / 2 + 1]) / 2; print k, x}}' | sort
+}
+medians 2 "$scratch"/plain.* > "$scratch/plain.med"
+medians 2 "$scratch"/checked.* > "$scratch/checked.med"
+medians 3 "$scratch"/checked.* > "$scratch/unchecked.med"
+medians 2 "$scratch"/located.* > "$scratch/located.med"
+hrt=$(awk '$1=="pingpong"{print $2}' "$scratch/unchecked.med")
+[ -n "$hrt" ] || hrt=0
+
+echo "clients: $clients, iterations: $iterations, repeats: $repeats (medians), TEPLAX_TRACE_CALLS=${TEPLAX_TRACE_CALLS:-1 (default)}"
+echo "plain half round trip (unchecked ping-pong, one message): $hrt us"
+printf '%-11s %9s %10s %10s %9s %11s %10s\n' loop "plain us" "unchkd us" "checked us" "extra us" "extra HRTs" "located us"
+join "$scratch/plain.med" "$scratch/unchecked.med" | join - "$scratch/checked.med" | join - "$scratch/located.med" |
+  awk -v h="$hrt" '{printf "%-11s %9.3f %10.3f %10.3f %9.3f %11.1f %10.3f\n", $1, $2, $3, $4, $4 - $3, (h > 0 ? ($4 - $3) / h : 0), $5}'
+awk -v c="$clients" '$1=="comm_rank"{printf "server throughput in comm_rank: %.0f calls/s\n", c * 1e6 / $2}' "$scratch/checked.med"
+echo "server memory: $(head -n 1 "$scratch/memory.1" 2>/dev/null || echo '?') kB early, $(tail -n 1 "$scratch/memory.1" 2>/dev/null || echo '?') kB at the end"

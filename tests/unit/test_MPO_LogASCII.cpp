@@ -148,3 +148,55 @@ TEST(StandardReferences, PathsByTheBufferProtocol) {
 }
 
 }  // namespace
+
+namespace {
+
+// The text log writes the note of a traced call straight into its file;
+// the entry must be the one that the message record would give, escapes
+// included, and a note after the first error must reach the file at once
+// as every entry then does.
+TEST_F(LogASCIITest, TraceNoteWrittenDirectlyMatchesTheRecordsEntry) {
+    struct Case {
+        long stamp;
+        int rank, thread;
+        const char* name;
+        const char* file;
+        int line;
+    } cases[] = {
+        {1, 0, 0, "MPI_Init", nullptr, 0},
+        {123456789, 7, 2, "MPI_Comm_rank", "app.c", 42},
+        {5, 1, 0, "MPI_SEND", "dir/with space/x.c", -3},
+        {6, 1, 0, "MPI_Send", "bad\x1b[2Jname.c", 9},
+        {7, 1, 0, "MPI_Send", "two\nlines.c", 10},
+    };
+    const std::string other = path + ".record";
+    {
+        MPO_LogASCII direct(path), viaRecord(other);
+        MPO_MsgObject scratch, record;
+        for (const Case& c : cases) {
+            const MPO_SourceLocation where(c.file ? c.file : "", c.line);
+            EXPECT_EQ(direct.traceCall(scratch, c.stamp, c.rank, c.thread, c.name, MPO_CALL_ID_SEND, where), 1);
+            record.initMsgObject(MPO_MSG_TYPE_NOTE, c.stamp, c.rank, "performing", std::string(c.name) + "\n",
+                                 MPO_CALL_ID_SEND, ERR_SUCCESS, where);
+            record.setThreadRank(c.thread);
+            EXPECT_EQ(viaRecord.getMsg(record), 1);
+        }
+        // After an error every entry reaches the file at once.
+        MPO_MsgObject error(MPO_MSG_TYPE_ERROR, 8, 0, "ERROR: x\n", "MPI_Send", MPO_CALL_ID_SEND, ERR_COMM_NULL);
+        direct.getMsg(error);
+        viaRecord.getMsg(error);
+        direct.traceCall(scratch, 9, 0, 0, "MPI_Barrier", MPO_CALL_ID_BARRIER, MPO_SourceLocation());
+        EXPECT_NE(readFile(path).find("9: Note from rank 0(Thread: 0) with  Text: performing\nOn Call: MPI_Barrier\n"),
+                  std::string::npos);
+        record.initMsgObject(MPO_MSG_TYPE_NOTE, 9, 0, "performing", "MPI_Barrier\n", MPO_CALL_ID_BARRIER, ERR_SUCCESS,
+                             MPO_SourceLocation());
+        record.setThreadRank(0);
+        viaRecord.getMsg(record);
+    }
+    EXPECT_EQ(readFile(path), readFile(other));
+    EXPECT_NE(readFile(path).find("bad\\x1"), std::string::npos);
+    EXPECT_EQ(readFile(path).find("bad\x1b"), std::string::npos);
+    std::remove(other.c_str());
+}
+
+}  // namespace
