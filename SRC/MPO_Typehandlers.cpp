@@ -59,6 +59,17 @@ int checkBufferDatatype(const MPO_Callobject& call, const MPO_Datatype& datatype
     return code == ERR_DATATYPE_NULL || code == ERR_DATATYPE_NOT_VALID ? ERR_SUCCESS : code;
 }
 
+const checks::DetailTable& bufferDetails() {
+    static const checks::DetailTable details = {
+        {ERR_DATATYPE_NULL, ": Datatype is MPI_DATATYPE_NULL!"},
+        {ERR_DATATYPE_NOT_VALID, ": Datatype is not valid!"},
+        {ERR_DATATYPE_NOT_COMMITTED, ": Datatype is not committed!"},
+        {WARN_DATATYPE_OPTIONAL_C, ": Datatype is only optional!"},
+        {ERR_DATATYPE_IS_FORTRAN, ": Datatype is Fortran-Type!"},
+    };
+    return details;
+}
+
 int refuseNullPointer() {
     PMPI_Comm_call_errhandler(MPI_COMM_WORLD, MPI_ERR_ARG);
     return MPI_ERR_ARG;

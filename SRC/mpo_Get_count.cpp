@@ -1,15 +1,9 @@
 #include "mpo_Get_count.h"
 
-#include "MPO_ResourceGatherer.h"
-#include "MPO_Typehandlers.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
 namespace MPO {
-
-MPO_Get_count::MPO_Get_count() : status(nullptr), count(nullptr) {}
-
-MPO_Get_count::MPO_Get_count(const MPI_Status* status, MPO_Datatype datatype, int* count) : status(status), datatype(datatype), count(count) {}
 
 std::ostream& MPO_Get_count::debugout(std::ostream& os) const {
     os << getCallname() << "(";
@@ -29,45 +23,6 @@ std::istream& MPO_Get_count::restore(std::istream& is) {
     MPO_Callobject::restore(is);
     if (is) serial::readHandle(is, datatype);
     return finishRestore(is);
-}
-
-namespace {
-const checks::DetailTable& countDetails() {
-    static const checks::DetailTable details = {
-        {ERR_DATATYPE_NULL, ": Datatype is MPI_DATATYPE_NULL!"},
-        {ERR_DATATYPE_NOT_VALID, ": Datatype is not valid!"},
-        {ERR_DATATYPE_NOT_COMMITTED, ": Datatype is not committed!"},
-        {WARN_DATATYPE_OPTIONAL_C, ": Datatype is only optional!"},
-        {ERR_DATATYPE_IS_FORTRAN, ": Datatype is Fortran-Type!"},
-    };
-    return details;
-}
-}  // namespace
-
-int MPO_Get_count::checkPrerequisites() {
-    checkDatatype();
-    checks::checkPointer(*this, status, "status", histories());
-    checks::checkPointer(*this, count, "count", histories());
-    return 0;
-}
-
-int MPO_Get_count::checkDatatype() { return datatypes::checkBufferDatatype(*this, datatype, countDetails(), histories()); }
-
-int MPO_Get_count::checkCountUndefined() {
-    if (!count || *count != MPI_UNDEFINED || !checks::gateOpen(MPO_MSG_TYPE_WARNING)) return ERR_SUCCESS;
-    return checks::reportFinding(*this, MPO_MSG_TYPE_WARNING, WARN_COUNT_UNDEFINED, ": Count is MPI_UNDEFINED! ",
-                                 histories());
-}
-
-// The count is the library's answer only when the call succeeded.  The
-// library reads the status and writes the count without testing for null.
-int MPO_Get_count::callNativeMPI() {
-    checkPrerequisites();
-    our_datatype_traces->findAndAddUsage(datatype, getSourceLocation());
-    if (!status || !count) return datatypes::refuseNullPointer();
-    const int result = PMPI_Get_count(status, datatype, count);
-    if (result == MPI_SUCCESS) checkCountUndefined();
-    return result;
 }
 
 }  // namespace MPO

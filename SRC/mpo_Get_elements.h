@@ -1,21 +1,19 @@
-// MPI_Get_elements: its datatype is judged before the call, the count it
-// returns after a successful one.
+// MPI_Get_elements.
 #ifndef MPO_GET_ELEMENTS_H
 #define MPO_GET_ELEMENTS_H
 
-#include "MPO_Callobject.h"
-#include "MPO_Checks.h"
 #include "MPO_Comm.h"
 #include "MPO_Datatype.h"
+#include "MPO_Elementcounts.h"
 #include "MPO_Group.h"
 #include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Get_elements : public MPO_Callobject {
+class MPO_Get_elements : public MPO_Elementcounts {
 public:
-    MPO_Get_elements();
-    MPO_Get_elements(const MPI_Status* status, MPO_Datatype datatype, int* count);
+    MPO_Get_elements() {}
+    MPO_Get_elements(const MPI_Status* status, MPO_Datatype datatype, int* count) : MPO_Elementcounts(status, datatype, count) {}
     ~MPO_Get_elements() override {}
 
     int getId() const override { return MPO_CALL_ID_GET_ELEMENTS; }
@@ -23,17 +21,7 @@ public:
     std::ostream& debugout(std::ostream& os) const override;
     std::ostream& save(std::ostream& os) const override;
     std::istream& restore(std::istream& is) override;
-    int checkPrerequisites() override;
-    int callNativeMPI() override;
-    virtual int checkDatatype();
-    virtual int checkCountUndefined();
-
-protected:
-    checks::Histories histories() const { return {checks::datatypeHistory(datatype, "datatype")}; }
-
-    const MPI_Status* status;
-    MPO_Datatype datatype;
-    int* count;
+    int callNativeMPI() override { return checkAndCall(PMPI_Get_elements); }
 };
 
 }  // namespace MPO

@@ -38,19 +38,6 @@ std::istream& MPO_Pack::restore(std::istream& is) {
     return finishRestore(is);
 }
 
-namespace {
-const checks::DetailTable& packDetails() {
-    static const checks::DetailTable details = {
-        {ERR_DATATYPE_NULL, ": Datatype is MPI_DATATYPE_NULL!"},
-        {ERR_DATATYPE_NOT_VALID, ": Datatype is not valid!"},
-        {ERR_DATATYPE_NOT_COMMITTED, ": Datatype is not committed!"},
-        {WARN_DATATYPE_OPTIONAL_C, ": Datatype is only optional!"},
-        {ERR_DATATYPE_IS_FORTRAN, ": Datatype is Fortran-Type!"},
-    };
-    return details;
-}
-}  // namespace
-
 int MPO_Pack::checkPrerequisites() {
     checkCountIn(MSG_INCOUNT);
     checkSizeOut(MSG_OUTSIZE);
@@ -69,7 +56,7 @@ int MPO_Pack::checkSizeOut(std::string name) {
 
 int MPO_Pack::checkComm() { return checks::checkCommunicator(*this, comm, checks::kCommSpaced, histories()); }
 
-int MPO_Pack::checkDatatype() { return datatypes::checkBufferDatatype(*this, datatype, packDetails(), histories()); }
+int MPO_Pack::checkDatatype() { return datatypes::checkBufferDatatype(*this, datatype, datatypes::bufferDetails(), histories()); }
 
 int MPO_Pack::callNativeMPI() {
     checkPrerequisites();

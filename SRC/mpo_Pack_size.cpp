@@ -34,19 +34,6 @@ std::istream& MPO_Pack_size::restore(std::istream& is) {
     return finishRestore(is);
 }
 
-namespace {
-const checks::DetailTable& packSizeDetails() {
-    static const checks::DetailTable details = {
-        {ERR_DATATYPE_NULL, ": Datatype is MPI_DATATYPE_NULL!"},
-        {ERR_DATATYPE_NOT_VALID, ": Datatype is not valid!"},
-        {ERR_DATATYPE_NOT_COMMITTED, ": Datatype is not committed!"},
-        {WARN_DATATYPE_OPTIONAL_C, ": Datatype is only optional!"},
-        {ERR_DATATYPE_IS_FORTRAN, ": Datatype is Fortran-Type!"},
-    };
-    return details;
-}
-}  // namespace
-
 int MPO_Pack_size::checkPrerequisites() {
     checkCountIn(MSG_INCOUNT);
     checkComm();
@@ -61,7 +48,7 @@ int MPO_Pack_size::checkCountIn(std::string name) {
 int MPO_Pack_size::checkComm() { return checks::checkCommunicator(*this, comm, checks::kCommSpaced, histories()); }
 
 int MPO_Pack_size::checkDatatype() {
-    return datatypes::checkBufferDatatype(*this, datatype, packSizeDetails(), histories());
+    return datatypes::checkBufferDatatype(*this, datatype, datatypes::bufferDetails(), histories());
 }
 
 int MPO_Pack_size::callNativeMPI() {
