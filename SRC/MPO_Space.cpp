@@ -1,5 +1,7 @@
 #include "MPO_Space.h"
 
+#include "MPO_ReturnCounters.h"
+
 #include "Factory.h"
 #include "MPO_Callobject.h"
 #include "MPO_Comm.h"
@@ -23,6 +25,7 @@ std::map<MPO_Group, int> MPO_Space::our_groups;
 std::set<MPO_Op> MPO_Space::our_ops;
 std::map<MPO_Op, std::string> MPO_Space::our_op_names;
 MessengerUsingMPI MPO_Space::our_channel;
+MPO_ReturnCounters MPO_Space::our_returns;
 Factory<int, MPO_Callobject> MPO_Space::our_call_factory;
 
 MPO_ResourceGatherer<MPO_Datatype>* MPO_Space::our_datatype_traces = nullptr;

@@ -22,6 +22,7 @@ class MPO_Datatype;
 class MPO_Group;
 class MPO_Op;
 class MessengerUsingMPI;
+class MPO_ReturnCounters;
 template <class Key, class Base> class Factory;
 class MPO_LogFile;
 class MPO_IThreadSynchronisation;
@@ -53,6 +54,9 @@ public:
     static std::set<MPO_Op> our_ops;
     static std::map<MPO_Op, std::string> our_op_names;
     static MessengerUsingMPI our_channel;
+    // Where a client on the server's node counts the returns of its calls
+    // that may block.
+    static MPO_ReturnCounters our_returns;
     static Factory<int, MPO_Callobject> our_call_factory;
 
     static MPO_ResourceGatherer<MPO_Datatype>* our_datatype_traces;

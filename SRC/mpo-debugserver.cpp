@@ -1,5 +1,7 @@
 #include "mpo-debugserver.h"
 
+#include "MPO_ReturnCounters.h"
+
 #include <cassert>
 #include <chrono>
 #include <cstdlib>
@@ -63,6 +65,7 @@ void DebugServer::runMainLoop() {
     // MAX_PEND_COUNT 0 or less still keeps the newest call.
     for (MPO_CallHistory& h : client_history) h.setCapacity(MAX_PEND_COUNT > 1 ? static_cast<size_t>(MAX_PEND_COUNT) : 1);
     client_finished.assign(static_cast<size_t>(num_clients), 0);
+    blocking_releases.assign(static_cast<size_t>(num_clients), 0);
     active_clients = num_clients;
     uninitialised_clients = num_clients;
 
@@ -80,7 +83,9 @@ void DebugServer::runMainLoop() {
 
         for (int i = 0; i < num_clients; ++i) {
             assert(client_status[i].getState() != MPO_State(MPO_LAST_STATE_ID));
-            if (MAX_PEND_COUNT >= 0 && client_status[i].getState() == MPO_State(MPO_STATE_ID_RELEASED))
+            if (hasReturned(i))
+                client_status[i].setState(MPO_State(MPO_STATE_ID_RUNNING));
+            else if (MAX_PEND_COUNT >= 0 && client_status[i].getState() == MPO_State(MPO_STATE_ID_RELEASED))
                 client_status[i].setState(MPO_State(MPO_STATE_ID_PENDING));
         }
 
@@ -98,8 +103,24 @@ void DebugServer::runMainLoop() {
 
     if (my_log) my_log->closeLog();
     my_channel.stopReceiving();
+    our_returns.close();
     PMPI_Finalize();
     std::exit(serverExitStatus());
+}
+
+// A client released from a call that may block, whose shared counter says
+// that the call has returned (clients on the server's node count their
+// returns there instead of sending the notice).
+bool DebugServer::hasReturned(int c) const {
+    const MPO_State state = client_status[c].getState();
+    if (state != MPO_State(MPO_STATE_ID_RELEASED) && state != MPO_State(MPO_STATE_ID_PENDING)) return false;
+    return our_returns.counts(c) && our_returns.returns(c) >= blocking_releases[static_cast<size_t>(c)];
+}
+
+bool DebugServer::anyReturned() const {
+    for (int i = 0; i < num_clients; ++i)
+        if (hasReturned(i)) return true;
+    return false;
 }
 
 // A client whose MPI_Finalize is done never calls again and does not count;
@@ -270,7 +291,7 @@ void DebugServer::deadlockTest() {
     const Clock::time_point end = start + std::chrono::microseconds(wait > 0 ? wait : 0);
     const Clock::time_point spinUntil = start + std::chrono::microseconds(1000);
     int source = -1;
-    bool arrived = my_channel.poll(source) != 0;
+    bool arrived = my_channel.poll(source) != 0 || anyReturned();
     while (!arrived) {
         const Clock::time_point now = Clock::now();
         if (now >= end) break;
@@ -280,11 +301,12 @@ void DebugServer::deadlockTest() {
             long left = static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(end - now).count());
             timer.sleep(left < 1000 ? left : 1000);
         }
-        arrived = my_channel.poll(source) != 0;
+        arrived = my_channel.poll(source) != 0 || anyReturned();
     }
     if (arrived) {
-        // Something came in after all: read it in the next pass, and let a
-        // new run of all-pending passes lead to a new test.
+        // Something came in after all, or a client's call returned: read it
+        // in the next pass, and let a new run of all-pending passes lead to
+        // a new test.
         pending_streak = 0;
         return;
     }
@@ -333,6 +355,7 @@ void DebugServer::release(int i, long pause) {
     timer.sleep(pause);
     const CallTimestampPair& call = client_status[i].getCallTimestampPair();
     const bool mayBlock = call.hasCall() && callMayBlock(call.getCallId());
+    if (mayBlock) ++blocking_releases[static_cast<size_t>(i)];
     client_status[i].setState(MPO_State(mayBlock ? MPO_STATE_ID_RELEASED : MPO_STATE_ID_RUNNING));
 }
 

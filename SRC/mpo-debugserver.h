@@ -61,6 +61,8 @@ private:
     const std::string& callName(int id);
     void initOwnMessage(MPO_MSG_TYPE type, const std::string& text, TEPLAX_ERR_CODES code);
     bool allUnfinishedPending() const;
+    bool hasReturned(int client) const;
+    bool anyReturned() const;
     void deadlockTest();
     void reportDeadlock();
     void release(int client, long pause);
@@ -73,6 +75,7 @@ private:
     std::vector<MPO_Clientstate> client_status;
     std::vector<MPO_CallHistory> client_history;
     std::vector<char> client_finished;
+    std::vector<int64_t> blocking_releases;  // per client: releases of calls that may block
     MPO_Timestamp clock;
     int active_clients = 0;
     int uninitialised_clients = 0;

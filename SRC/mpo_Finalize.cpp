@@ -1,5 +1,7 @@
 #include "mpo_Finalize.h"
 
+#include "MPO_ReturnCounters.h"
+
 #include <cstdio>
 #include <set>
 #include <sstream>
@@ -229,6 +231,7 @@ int MPO_Finalize::callNativeMPI() {
     our_channel.sendGroup(FAMILY_ID_AUXILIARY, AUXILIARY_ID_FINALIZE_DONE, nullptr, -1);
     int secondRelease = -1;
     our_channel.receiveId(secondRelease, -1);
+    our_returns.close();
     return PMPI_Finalize();
 }
 

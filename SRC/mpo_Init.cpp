@@ -1,5 +1,7 @@
 #include "mpo_Init.h"
 
+#include "MPO_ReturnCounters.h"
+
 #include <iostream>
 
 #include "MPO_LogToServer.h"
@@ -34,6 +36,7 @@ int MPO_Init::initCommAndEnv() {
     PMPI_Comm_size(MPI_COMM_WORLD, &size);
     PMPI_Comm_split(MPI_COMM_WORLD, rank == size - 1 ? 1 : 0, rank, &our_mpi_comm_world);
     our_channel.setCommunicator(MPI_COMM_WORLD);
+    our_returns.open(MPI_COMM_WORLD, size - 1);
     setSettingNotices(rank == size - 1);
     DEBUG_MODE = readIntSetting("TEPLAX_DEBUG_MODE", DEBUG_MODE_DEFAULT);
     INTERFACE_MODE = readIntSetting("TEPLAX_INTERFACE_MODE", INTERFACE_MODE_DEFAULT);

@@ -2,12 +2,14 @@
 // another is being handled, or while checking is off, goes straight to the
 // real library (through RealCall, which maps MPI_COMM_WORLD unless checking
 // is off); any other call crosses to the debug server and back.  After a
-// call that may block the client tells the server it has returned, so that
-// a client is counted as blocked only while it really is.
+// call that may block the client tells the server it has returned (in a
+// counter it shares with the server on the server's node, by a message from
+// another node), so that a client counts as blocked only while it is.
 #ifndef MPI_CHECKED_CALL_H
 #define MPI_CHECKED_CALL_H
 
 #include "MPO_Callobject.h"
+#include "MPO_ReturnCounters.h"
 #include "mpi_real_call.h"
 #include "mpo-messenger.h"
 #include "teplax_state.h"
@@ -19,7 +21,12 @@ inline int checkedCall(MPO_Callobject& call, RealCall real) {
     if (MPO_in_profile != MPO_PROFILE_CHECKING) return real();
     MPO_in_profile = MPO_PROFILE_IN_CALL;
     int result = call.callDebugServer();
-    if (MayBlock) MPO_Space::our_channel.sendGroup(FAMILY_ID_CALL_RETURNED, 0, nullptr, -1);
+    if (MayBlock) {
+        if (MPO_Space::our_returns.counted())
+            MPO_Space::our_returns.countReturn();
+        else
+            MPO_Space::our_channel.sendGroup(FAMILY_ID_CALL_RETURNED, 0, nullptr, -1);
+    }
     MPO_in_profile = MPO_PROFILE_CHECKING;
     return result;
 }

@@ -1,7 +1,10 @@
 /* Correct programs in which some process computes, sleeps or does its
  * shutdown work for longer than the deadlock timeout while the others wait:
  * only a process inside a call that can block counts as blocked, so none of
- * them is reported.
+ * them is reported.  The cases "..._by_messages" run without the memory
+ * window that clients on the server's node share with it (the library may
+ * not share memory: OMPI_MCA_osc=^sm), so that every return of a blocking
+ * call is told by a message, as it is from another node.
 @np 3
 @exit 0
 @seconds 40
@@ -17,6 +20,14 @@
 @no-findings
 @case buffered_send_to_a_busy_receiver
 @args bsend
+@no-findings
+@case late_send_by_messages
+@args late_send
+@env OMPI_MCA_osc=^sm
+@no-findings
+@case phases_ending_in_barriers_by_messages
+@args phases
+@env OMPI_MCA_osc=^sm
 @no-findings
 @case long_shutdown_work
 @expect There are still 100000 datatypes left

@@ -10,6 +10,11 @@
 @expect Last calls (max. 10) on node 2:
 @expect MPI_Recv(*buf, count = 1, datatype = MPI_INT, source = 1, tag = 0, comm = MPI_COMM_WORLD, *status)
 @expect ring.c line: 40
+@case ring_of_receives_by_messages
+@np 4
+@args ring
+@env OMPI_MCA_osc=^sm
+@expect ring.c line: 40
 @case receive_from_a_finished_process
 @np 3
 @args finished
