@@ -60,9 +60,7 @@ std::istream& MPO_Callobject::finishRestore(std::istream& is) {
 }
 
 int MPO_Callobject::callDebugServer() {
-    our_channel.sendGroup(getFamilyId(), getId(), this, -1);
-    int release = -1;
-    our_channel.receiveId(release, -1);
+    our_channel.sendGroupAndWait(getFamilyId(), getId(), this, -1);
     return callNativeMPI();
 }
 

@@ -6,11 +6,11 @@
 namespace MPO {
 
 int MPO_LogToServer::getMsg(MPO_MsgObject& msg) {
-    our_channel.sendGroup(msg.getFamilyId(), msg.getId(), &msg, -1);
-    if (msg.getMsgType() == MPO_MSG_TYPE_ERROR) {
-        int acknowledgement = -1;
-        our_channel.receiveId(acknowledgement, -1);
-    }
+    // An error is acknowledged once the server has written it.
+    if (msg.getMsgType() == MPO_MSG_TYPE_ERROR)
+        our_channel.sendGroupAndWait(msg.getFamilyId(), msg.getId(), &msg, -1);
+    else
+        our_channel.sendGroup(msg.getFamilyId(), msg.getId(), &msg, -1);
     return 1;
 }
 

@@ -45,6 +45,13 @@ public:
     virtual int receiveId(int& id, int peer) = 0;
     // One group as one message; obj may be null (a marker).
     virtual int sendGroup(int family, int id, const MPO_Object* obj, int peer) = 0;
+    // A group that the server answers with one integer, and the wait for
+    // that answer.
+    virtual int sendGroupAndWait(int family, int id, const MPO_Object* obj, int peer) {
+        sendGroup(family, id, obj, peer);
+        int reply = -1;
+        return receiveId(reply, peer);
+    }
     // Takes the next waiting group of any process without blocking: 1 with
     // the group filled, 0 when none waits.
     virtual int receiveGroup(MPO_ChannelGroup& group) = 0;

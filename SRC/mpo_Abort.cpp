@@ -57,9 +57,7 @@ int MPO_Abort::checkCommWorld() {
 int MPO_Abort::callNativeMPI() {
     checkPrerequisites();
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
-    our_channel.sendGroup(FAMILY_ID_AUXILIARY, AUXILIARY_ID_ABORT_PENDING, nullptr, -1);
-    int written = -1;
-    our_channel.receiveId(written, -1);
+    our_channel.sendGroupAndWait(FAMILY_ID_AUXILIARY, AUXILIARY_ID_ABORT_PENDING, nullptr, -1);
     return PMPI_Abort(comm, errorcode);
 }
 

@@ -228,9 +228,7 @@ int MPO_Finalize::callNativeMPI() {
     // A usage file that could not be written was said here; the server
     // makes the job's status say it too.
     if (outputLost()) our_channel.sendGroup(FAMILY_ID_AUXILIARY, AUXILIARY_ID_OUTPUT_LOST, nullptr, -1);
-    our_channel.sendGroup(FAMILY_ID_AUXILIARY, AUXILIARY_ID_FINALIZE_DONE, nullptr, -1);
-    int secondRelease = -1;
-    our_channel.receiveId(secondRelease, -1);
+    our_channel.sendGroupAndWait(FAMILY_ID_AUXILIARY, AUXILIARY_ID_FINALIZE_DONE, nullptr, -1);
     our_returns.close();
     return PMPI_Finalize();
 }

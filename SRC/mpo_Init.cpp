@@ -90,9 +90,7 @@ int MPO_Init::becomeServerOrWait() {
         DebugServer server(our_channel);
         server.runMainLoop();
     }
-    our_channel.sendGroup(getFamilyId(), getId(), this, -1);
-    int release = -1;
-    our_channel.receiveId(release, -1);
+    our_channel.sendGroupAndWait(getFamilyId(), getId(), this, -1);
     return 0;
 }
 
