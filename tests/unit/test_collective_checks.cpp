@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "capture_log.h"
 #include "MPO_LogFile.h"
 #include "MPO_ResourceGathererDummy.h"
 #include "MPO_Space.h"
@@ -28,21 +29,8 @@ using namespace MPO;
 
 namespace {
 
-struct Finding {
-    MPO_MSG_TYPE type;
-    int code;
-    std::string text;
-};
-
-class Capture : public MPO_LogFile {
-public:
-    int getMsg(MPO_MsgObject& msg) override {
-        found.push_back({msg.getMsgType(), msg.getErrorCode(), msg.getText()});
-        return 1;
-    }
-    int closeLog() override { return 1; }
-    std::vector<Finding> found;
-};
+using Capture = teplax_test::CaptureLog;
+using Finding = teplax_test::Captured;
 
 void userSum(void*, void*, int*, MPI_Datatype*) {}
 void noHandler(MPI_Comm*, int*, ...) {}
@@ -131,32 +119,32 @@ TEST_F(Checks, FullDatatypeCheckByKindAndMode) {
         for (int mode : modes) {
             INTERFACE_MODE = mode;
             kindOfInt(row.kind);
-            sink.found.clear();
+            sink.messages.clear();
             MPO_Bcast call(nullptr, 1, MPI_INT, 0, MPI_COMM_SELF);
             const int code = call.checkDatatypeSendRecv(1, MPI_INT, KIND_OF_COUNT_SEND, KIND_OF_COLLECTIVE_CALL_OTHER);
             const int expected = mode == 0 ? row.c : mode == 1 ? row.fortran : row.neither;
             SCOPED_TRACE(testing::Message() << "kind " << row.kind << " mode " << mode);
             EXPECT_EQ(code, expected);
-            ASSERT_EQ(sink.found.size(), expected ? 1u : 0u);
+            ASSERT_EQ(sink.messages.size(), expected ? 1u : 0u);
             if (!expected) continue;
-            EXPECT_EQ(sink.found[0].code, expected);
+            EXPECT_EQ(sink.messages[0].code, expected);
             const bool warning = expected >= 37 && expected <= 40;
-            EXPECT_EQ(sink.found[0].type, warning ? MPO_MSG_TYPE_WARNING : MPO_MSG_TYPE_ERROR);
+            EXPECT_EQ(sink.messages[0].type, warning ? MPO_MSG_TYPE_WARNING : MPO_MSG_TYPE_ERROR);
             if (expected == 2) {
-                EXPECT_EQ(sink.found[0].text, kImplementation);
+                EXPECT_EQ(sink.messages[0].text, kImplementation);
             } else if (row.words) {
-                EXPECT_EQ(sink.found[0].text,
+                EXPECT_EQ(sink.messages[0].text,
                           std::string(warning ? "WARNING: " : "ERROR: ") + call.getCallname() + ": Sendtype" + row.words + "\n");
             }
         }
     }
     INTERFACE_MODE = 0;
     kindOfInt(8);
-    sink.found.clear();
+    sink.messages.clear();
     MPO_Bcast call(nullptr, 1, MPI_INT, 0, MPI_COMM_SELF);
     call.checkDatatypeSendRecv(1, MPI_INT, KIND_OF_COUNT_PLAIN, KIND_OF_COLLECTIVE_CALL_OTHER);
-    ASSERT_EQ(sink.found.size(), 1u);
-    EXPECT_EQ(sink.found[0].text, "WARNING: MPI_Bcast: Datatype is only optional!\n");
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "WARNING: MPI_Bcast: Datatype is only optional!\n");
 }
 
 TEST_F(Checks, GatesOfTheDatatypeCheck) {
@@ -169,11 +157,11 @@ TEST_F(Checks, GatesOfTheDatatypeCheck) {
     EXPECT_EQ(call.checkDatatypeSendRecv(1, MPI_INT, KIND_OF_COUNT_PLAIN, KIND_OF_COLLECTIVE_CALL_OTHER), 0);
     MPO_Space::our_datatypes.erase(MPO_Datatype(MPI_INT));
     EXPECT_EQ(call.checkDatatypeSendRecv(1, MPI_INT, KIND_OF_COUNT_PLAIN, KIND_OF_COLLECTIVE_CALL_OTHER), 0);
-    EXPECT_TRUE(sink.found.empty());
+    EXPECT_TRUE(sink.messages.empty());
     DEBUG_MODE = 0;
     EXPECT_EQ(call.checkDatatypeSendRecv(1, MPI_INT, KIND_OF_COUNT_RECV, KIND_OF_COLLECTIVE_CALL_OTHER), 26);
-    ASSERT_EQ(sink.found.size(), 1u);
-    EXPECT_EQ(sink.found[0].text, "ERROR: MPI_Bcast: Recvtype is not valid!\n");
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "ERROR: MPI_Bcast: Recvtype is not valid!\n");
 }
 
 // A pair type is what MPI_MAXLOC and MPI_MINLOC reduce; under MPI_SUM it
@@ -183,11 +171,11 @@ TEST_F(Checks, PairTypesUnderLocOperators) {
     int in[2] = {0, 0}, out[2];
     MPO_Reduce loc(in, out, 1, MPI_2INT, MPI_MAXLOC, 0, MPI_COMM_SELF);
     loc.checkPrerequisites2();
-    EXPECT_TRUE(sink.found.empty());
+    EXPECT_TRUE(sink.messages.empty());
     MPO_Reduce sum(in, out, 1, MPI_2INT, MPI_SUM, 0, MPI_COMM_SELF);
     sum.checkPrerequisites2();
-    ASSERT_EQ(sink.found.size(), 1u);
-    EXPECT_EQ(sink.found[0].text, "WARNING: MPI_Reduce: Datatype is for reduction functions (C)!\n");
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "WARNING: MPI_Reduce: Datatype is for reduction functions (C)!\n");
 }
 
 TEST_F(Checks, ReducedFormsOfTheVectorAndReduceScatterCalls) {
@@ -198,36 +186,36 @@ TEST_F(Checks, ReducedFormsOfTheVectorAndReduceScatterCalls) {
     // A pair type: a warning on the send side, an error on the receive side.
     EXPECT_EQ(call.checkDatatypeOfSender(counts, MPI_2INT, 1), 1);
     EXPECT_EQ(call.checkDatatypeOfSender(counts, MPI_2INT, 2), 1);
-    ASSERT_EQ(sink.found.size(), 2u);
-    EXPECT_EQ(sink.found[0].type, MPO_MSG_TYPE_WARNING);
-    EXPECT_EQ(sink.found[0].text, "WARNING: MPI_Alltoallv: Sendtype is for reduction functions!\n");
-    EXPECT_EQ(sink.found[1].type, MPO_MSG_TYPE_ERROR);
-    EXPECT_EQ(sink.found[1].code, WARN_DATATYPE_REDUCTION_C);
-    EXPECT_EQ(sink.found[1].text, "ERROR: MPI_Alltoallv: Recvtype is for reduction functions!\n");
+    ASSERT_EQ(sink.messages.size(), 2u);
+    EXPECT_EQ(sink.messages[0].type, MPO_MSG_TYPE_WARNING);
+    EXPECT_EQ(sink.messages[0].text, "WARNING: MPI_Alltoallv: Sendtype is for reduction functions!\n");
+    EXPECT_EQ(sink.messages[1].type, MPO_MSG_TYPE_ERROR);
+    EXPECT_EQ(sink.messages[1].code, WARN_DATATYPE_REDUCTION_C);
+    EXPECT_EQ(sink.messages[1].text, "ERROR: MPI_Alltoallv: Recvtype is for reduction functions!\n");
     DEBUG_MODE = 0;
     call.checkDatatypeOfSender(counts, MPI_2INT, 2);
-    EXPECT_EQ(sink.found.size(), 2u);
+    EXPECT_EQ(sink.messages.size(), 2u);
     DEBUG_MODE = 2;
     // The null handle is judged before any lookup, even unregistered.
     MPO_Space::our_datatypes.erase(MPO_Datatype(MPI_DATATYPE_NULL));
-    sink.found.clear();
+    sink.messages.clear();
     call.checkDatatypeOfSender(counts, MPI_DATATYPE_NULL, 2);
-    ASSERT_EQ(sink.found.size(), 1u);
-    EXPECT_EQ(sink.found[0].text, "ERROR: MPI_Alltoallv: Recvtype is MPI_DATATYPE_NULL!\n");
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "ERROR: MPI_Alltoallv: Recvtype is MPI_DATATYPE_NULL!\n");
 
     // MPI_Reduce_scatter has no pair-type row but warns of optional types.
-    sink.found.clear();
+    sink.messages.clear();
     MPO_Reduce_scatter pair(buf, buf, counts, MPI_2INT, MPI_SUM, MPI_COMM_SELF);
     pair.checkDatatypeArray();
-    EXPECT_TRUE(sink.found.empty());
+    EXPECT_TRUE(sink.messages.empty());
     MPO_Reduce_scatter optional(buf, buf, counts, MPI_LONG_LONG_INT, MPI_SUM, MPI_COMM_SELF);
     optional.checkDatatypeArray();
     kindOfInt(2);
     MPO_Reduce_scatter uncommitted(buf, buf, counts, MPI_INT, MPI_SUM, MPI_COMM_SELF);
     uncommitted.checkDatatypeArray();
-    ASSERT_EQ(sink.found.size(), 2u);
-    EXPECT_EQ(sink.found[0].text, "WARNING: MPI_Reduce_scatter: Datatype is only optional!\n");
-    EXPECT_EQ(sink.found[1].text, "ERROR: MPI_Reduce_scatter: Datatype is not committed!\n");
+    ASSERT_EQ(sink.messages.size(), 2u);
+    EXPECT_EQ(sink.messages[0].text, "WARNING: MPI_Reduce_scatter: Datatype is only optional!\n");
+    EXPECT_EQ(sink.messages[1].text, "ERROR: MPI_Reduce_scatter: Datatype is not committed!\n");
 }
 
 // A root must lie inside the communicator; the library is asked the size
@@ -236,16 +224,16 @@ TEST_F(Checks, RootAgainstTheCommunicatorSize) {
     int buf = 0;
     MPO_Bcast inside(&buf, 1, MPI_INT, 0, MPI_COMM_SELF);
     inside.checkRoot(0);
-    EXPECT_TRUE(sink.found.empty());
+    EXPECT_TRUE(sink.messages.empty());
     inside.checkRoot(1);
-    ASSERT_EQ(sink.found.size(), 1u);
-    EXPECT_EQ(sink.found[0].code, ERR_RANK_TOO_BIG);
-    EXPECT_EQ(sink.found[0].text,
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].code, ERR_RANK_TOO_BIG);
+    EXPECT_EQ(sink.messages[0].text,
               "ERROR: MPI_Bcast: Rank of root is out of communicator: rank = 1, size of communicator = 1\n");
-    sink.found.clear();
+    sink.messages.clear();
     MPO_Space::our_comms.clear();
     inside.checkRoot(1);
-    EXPECT_TRUE(sink.found.empty());
+    EXPECT_TRUE(sink.messages.empty());
 }
 
 // MPI_ANY_SOURCE and MPI_PROC_NULL name no process of an intracommunicator:
@@ -266,17 +254,17 @@ TEST_F(Checks, RootsThatNameNoProcess) {
     };
     int buf = 0;
     for (const Row& r : rows) {
-        sink.found.clear();
+        sink.messages.clear();
         DEBUG_MODE = r.debugMode;
         MPO_Bcast(&buf, 1, MPI_INT, r.root, MPI_COMM_SELF).checkRoot(r.root);
         if (!r.code) {
-            EXPECT_TRUE(sink.found.empty()) << r.root << " at " << r.debugMode;
+            EXPECT_TRUE(sink.messages.empty()) << r.root << " at " << r.debugMode;
             continue;
         }
-        ASSERT_EQ(sink.found.size(), 1u) << r.root;
-        EXPECT_EQ(sink.found[0].type, MPO_MSG_TYPE_ERROR);
-        EXPECT_EQ(sink.found[0].code, r.code);
-        EXPECT_EQ(sink.found[0].text, r.text);
+        ASSERT_EQ(sink.messages.size(), 1u) << r.root;
+        EXPECT_EQ(sink.messages[0].type, MPO_MSG_TYPE_ERROR);
+        EXPECT_EQ(sink.messages[0].code, r.code);
+        EXPECT_EQ(sink.messages[0].text, r.text);
     }
 }
 
@@ -302,12 +290,12 @@ TEST_F(Checks, CreatedCommunicatorsEnterTheRegistryOnlyWhenMade) {
     EXPECT_NE(fromNull.callNativeMPI(), MPI_SUCCESS);
     EXPECT_EQ(MPO_Space::our_comms, before);
 
-    sink.found.clear();
+    sink.messages.clear();
     MPO_Comm_free freeing(&made);
     EXPECT_EQ(freeing.callNativeMPI(), MPI_SUCCESS);
     EXPECT_EQ(made, MPI_COMM_NULL);
     EXPECT_EQ(MPO_Space::our_comms.size(), 1u);
-    EXPECT_TRUE(sink.found.empty());
+    EXPECT_TRUE(sink.messages.empty());
 }
 
 // Freeing a communicator drops its reference to its error handler: the
@@ -334,7 +322,7 @@ TEST_F(Checks, FreeingACommunicatorReleasesItsErrorHandler) {
         EXPECT_EQ(MPO_Space::our_errhandlers.count(handler), 0u) << freedMark;
         PMPI_Errhandler_free(&handler);
     }
-    EXPECT_TRUE(sink.found.empty());
+    EXPECT_TRUE(sink.messages.empty());
 }
 
 // An unknown communicator is reported and its error handler is not asked.
@@ -344,8 +332,8 @@ TEST_F(Checks, FreeingAnUnknownCommunicatorAsksNothing) {
     MPO_Space::our_errhandlers[MPI_ERRORS_RETURN] = {0, 1};
     MPO_Comm_free(&comm).callNativeMPI();
     EXPECT_EQ(MPO_Space::our_errhandlers.count(MPI_ERRORS_RETURN), 1u);
-    ASSERT_EQ(sink.found.size(), 1u);
-    EXPECT_EQ(sink.found[0].text, "ERROR: MPI_Comm_free : Communicator is not valid!\n");
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "ERROR: MPI_Comm_free : Communicator is not valid!\n");
 }
 
 TEST_F(Checks, OperatorsAreRegisteredAndFreed) {
@@ -357,13 +345,13 @@ TEST_F(Checks, OperatorsAreRegisteredAndFreed) {
     MPO_Op_free(&op).callNativeMPI();
     EXPECT_EQ(op, MPI_OP_NULL);
     EXPECT_EQ(MPO_Space::our_ops.count(made), 0u);
-    EXPECT_TRUE(sink.found.empty());
+    EXPECT_TRUE(sink.messages.empty());
 
     MPI_Op sum = MPI_SUM;
     MPO_Op_free(&sum).callNativeMPI();
     EXPECT_EQ(MPO_Space::our_ops.count(MPO_Op(MPI_SUM)), 1u);
-    ASSERT_EQ(sink.found.size(), 1u);
-    EXPECT_EQ(sink.found[0].text, "ERROR: MPI_Op_free: Predefined operation must not be freed!\n");
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "ERROR: MPI_Op_free: Predefined operation must not be freed!\n");
 
     // A failed creation registers nothing.
     const std::set<MPO_Op> before = MPO_Space::our_ops;

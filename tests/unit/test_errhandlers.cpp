@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "capture_log.h"
 #include "MPO_Errhandlers.h"
 #include "MPO_LogFile.h"
 #include "MPO_ResourceGathererDummy.h"
@@ -31,21 +32,8 @@ using namespace MPO;
 
 namespace {
 
-struct Finding {
-    MPO_MSG_TYPE type;
-    int code;
-    std::string text;
-};
-
-class Capture : public MPO_LogFile {
-public:
-    int getMsg(MPO_MsgObject& msg) override {
-        found.push_back({msg.getMsgType(), msg.getErrorCode(), msg.getText()});
-        return 1;
-    }
-    int closeLog() override { return 1; }
-    std::vector<Finding> found;
-};
+using Capture = teplax_test::CaptureLog;
+using Finding = teplax_test::Captured;
 
 void ignore(MPI_Comm*, int*, ...) {}
 
@@ -146,7 +134,7 @@ TEST_F(Errhandlers, ReferencesAreCountedAsTheLibraryCountsThem) {
     EXPECT_EQ(traces.getNumResourcesNotFreed(), 0);
     EXPECT_EQ(MPO_Comm_free(&comm).callNativeMPI(), MPI_SUCCESS);
     EXPECT_EQ(count(kept), -1);
-    EXPECT_TRUE(sink.found.empty());
+    EXPECT_TRUE(sink.messages.empty());
 }
 
 // A communicator made from another holds its handler too; setting another
@@ -172,7 +160,7 @@ TEST_F(Errhandlers, InheritedAndReplacedReferences) {
     EXPECT_EQ(count(a), -1);
     MPO_Comm_free(&child).callNativeMPI();
     EXPECT_EQ(count(b), -1);
-    EXPECT_TRUE(sink.found.empty());
+    EXPECT_TRUE(sink.messages.empty());
 }
 
 // The predefined handlers keep their records whatever is done with them,
@@ -191,7 +179,7 @@ TEST_F(Errhandlers, PredefinedHandlersAreNeverCountedOrErased) {
     EXPECT_EQ(MPO_Space::our_errhandlers.size(), before.size());
     EXPECT_EQ(count(MPI_ERRORS_ARE_FATAL), 1);
     EXPECT_EQ(count(MPI_ERRORS_RETURN), 0);
-    EXPECT_TRUE(sink.found.empty());
+    EXPECT_TRUE(sink.messages.empty());
 }
 
 // The calls that pass through keep the same counts.
@@ -213,7 +201,7 @@ TEST_F(Errhandlers, PassedThroughCallsCountToo) {
     EXPECT_EQ(count(kept), 1);
     ASSERT_EQ(MPI_Comm_disconnect(&comm), MPI_SUCCESS);
     EXPECT_EQ(count(kept), -1);
-    EXPECT_TRUE(sink.found.empty());
+    EXPECT_TRUE(sink.messages.empty());
 }
 
 // A handle whose last reference is gone is not valid: freeing it again is
@@ -229,12 +217,12 @@ TEST_F(Errhandlers, FreedHandlerIsNotValid) {
     MPI_Errhandler again = stale;
     at(MPO_Errhandler_free(&again), 12).checkPrerequisites();
     at(MPO_Errhandler_set(MPI_COMM_SELF, stale), 13).checkPrerequisites();
-    ASSERT_EQ(sink.found.size(), 2u);
-    EXPECT_EQ(sink.found[0].code, ERR_ERRHANDLER_NOT_VALID);
-    EXPECT_EQ(sink.found[0].text,
+    ASSERT_EQ(sink.messages.size(), 2u);
+    EXPECT_EQ(sink.messages[0].code, ERR_ERRHANDLER_NOT_VALID);
+    EXPECT_EQ(sink.messages[0].text,
               "ERROR: MPI_Errhandler_free: errhandler is not valid!\n\nArgument: errhandler\n\n"
               "Information for Resource of type MPI_Errhandler:\ncreated at app.c line: 10\nfreed at app.c line: 11\n");
-    EXPECT_EQ(sink.found[1].text, "ERROR: MPI_Errhandler_set: errhandler is not valid!\n");
+    EXPECT_EQ(sink.messages[1].text, "ERROR: MPI_Errhandler_set: errhandler is not valid!\n");
     EXPECT_EQ(MPO_Space::our_errhandlers.size(), before.size());
 }
 
@@ -245,15 +233,15 @@ TEST_F(Errhandlers, MissingHandlerVariable) {
     EXPECT_NE(MPO_Errhandler_get(MPI_COMM_SELF, nullptr).callNativeMPI(), MPI_SUCCESS);
     EXPECT_NE(MPO_Errhandler_create(ignore, nullptr).callNativeMPI(), MPI_SUCCESS);
     const char* calls[] = {"MPI_Errhandler_free", "MPI_Errhandler_get", "MPI_Errhandler_create"};
-    ASSERT_EQ(sink.found.size(), 3u);
+    ASSERT_EQ(sink.messages.size(), 3u);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(sink.found[i].code, ERR_ERRHANDLER_NOT_VALID);
-        EXPECT_EQ(sink.found[i].text, std::string("ERROR: ") + calls[i] + ": errhandler is not valid!\n");
+        EXPECT_EQ(sink.messages[i].code, ERR_ERRHANDLER_NOT_VALID);
+        EXPECT_EQ(sink.messages[i].text, std::string("ERROR: ") + calls[i] + ": errhandler is not valid!\n");
     }
     DEBUG_MODE = -1;
-    sink.found.clear();
+    sink.messages.clear();
     MPO_Errhandler_free(nullptr).checkPrerequisites();
-    EXPECT_TRUE(sink.found.empty());
+    EXPECT_TRUE(sink.messages.empty());
 }
 
 // The communicator of MPI_Errhandler_get and _set: a null one is only the
@@ -274,10 +262,10 @@ TEST_F(Errhandlers, CommunicatorChecks) {
         "ERROR: MPI_Errhandler_get : Communicator is not valid!\n",
         "ERROR: MPI_Errhandler_set : Communicator is not valid!\n",
     };
-    ASSERT_EQ(sink.found.size(), expected.size());
+    ASSERT_EQ(sink.messages.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(sink.found[i].text, expected[i]);
-        EXPECT_EQ(sink.found[i].code, i < 2 ? ERR_COMM_NULL : ERR_COMM_NOT_VALID);
+        EXPECT_EQ(sink.messages[i].text, expected[i]);
+        EXPECT_EQ(sink.messages[i].code, i < 2 ? ERR_COMM_NULL : ERR_COMM_NOT_VALID);
     }
     PMPI_Comm_free(&unknown);
 }
@@ -292,16 +280,16 @@ TEST_F(Errhandlers, ErrorCodesAgainstTheLastUsedCode) {
     const int last = *used;
     EXPECT_GE(last, MPI_ERR_LASTCODE);
     auto judged = [this](int code) {
-        sink.found.clear();
+        sink.messages.clear();
         MPO_Error_class(code, nullptr).checkPrerequisites();
         MPO_Error_string(code, nullptr, nullptr).checkPrerequisites();
-        for (const Finding& f : sink.found) EXPECT_EQ(f.code, ERR_ERRORCODE_NOT_VALID);
-        return sink.found.size();
+        for (const Finding& f : sink.messages) EXPECT_EQ(f.code, ERR_ERRORCODE_NOT_VALID);
+        return sink.messages.size();
     };
     for (int code : {0, 54, 55, last}) EXPECT_EQ(judged(code), 0u) << code;
     for (int code : {-1, last + 1}) EXPECT_EQ(judged(code), 2u) << code;
-    EXPECT_EQ(sink.found[0].text, "ERROR: MPI_Error_class: errorcode is not valid!\n");
-    EXPECT_EQ(sink.found[1].text, "ERROR: MPI_Error_string: errorcode is not valid!\n");
+    EXPECT_EQ(sink.messages[0].text, "ERROR: MPI_Error_class: errorcode is not valid!\n");
+    EXPECT_EQ(sink.messages[1].text, "ERROR: MPI_Error_string: errorcode is not valid!\n");
 
     int added_class = -1, added = -1;
     PMPI_Add_error_class(&added_class);
@@ -336,18 +324,18 @@ TEST_F(Errhandlers, AbortChecks) {
         {unknown, -1, {}},
     };
     for (const Case& c : cases) {
-        sink.found.clear();
+        sink.messages.clear();
         DEBUG_MODE = c.debug;
         MPO_Abort(MPO_Comm(c.comm), 3).checkPrerequisites();
         std::vector<int> codes;
-        for (const Finding& f : sink.found) codes.push_back(f.code);
+        for (const Finding& f : sink.messages) codes.push_back(f.code);
         EXPECT_EQ(codes, c.codes) << "debug mode " << c.debug;
         const std::map<int, std::string> texts = {
             {WARN_COMM_NOT_WORLD, warning},
             {ERR_COMM_NULL, "ERROR: MPI_Abort: Communicator is MPI_COMM_NULL!\n"},
             {ERR_COMM_NOT_VALID, "ERROR: MPI_Abort : Communicator is not valid!\n"},
         };
-        for (const Finding& f : sink.found) EXPECT_EQ(f.text, texts.at(f.code));
+        for (const Finding& f : sink.messages) EXPECT_EQ(f.text, texts.at(f.code));
     }
     PMPI_Comm_free(&unknown);
     MPO_Space::our_mpi_comm_world = MPI_COMM_NULL;
