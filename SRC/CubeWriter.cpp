@@ -94,37 +94,35 @@ void CubeWriter::line(int blanks) { m_out.append(static_cast<std::size_t>(blanks
 
 void CubeWriter::number(long long value) { appendInteger(m_out, value); }
 
-void CubeWriter::element(int blanks, const char* tag, const std::string& plain) {
+void CubeWriter::openTag(int blanks, const char* tag) {
     line(blanks);
     m_out += '<';
     m_out += tag;
     m_out += '>';
-    appendPlain(m_out, plain);
+}
+
+void CubeWriter::closeTag(const char* tag) {
     m_out += "</";
     m_out += tag;
     m_out += ">\n";
+}
+
+void CubeWriter::element(int blanks, const char* tag, const std::string& plain) {
+    openTag(blanks, tag);
+    appendPlain(m_out, plain);
+    closeTag(tag);
 }
 
 void CubeWriter::cdataElement(int blanks, const char* tag, const std::string& text) {
-    line(blanks);
-    m_out += '<';
-    m_out += tag;
-    m_out += '>';
+    openTag(blanks, tag);
     appendCdata(m_out, text);
-    m_out += "</";
-    m_out += tag;
-    m_out += ">\n";
+    closeTag(tag);
 }
 
 void CubeWriter::numberElement(int blanks, const char* tag, long long value) {
-    line(blanks);
-    m_out += '<';
-    m_out += tag;
-    m_out += '>';
+    openTag(blanks, tag);
     number(value);
-    m_out += "</";
-    m_out += tag;
-    m_out += ">\n";
+    closeTag(tag);
 }
 
 void CubeWriter::write() {

@@ -40,6 +40,9 @@ private:
     // Starts a line with its indentation; the caller writes the rest.
     void line(int blanks);
     void number(long long value);
+    // <tag> after the blanks, and </tag> with the line end.
+    void openTag(int blanks, const char* tag);
+    void closeTag(const char* tag);
     void element(int blanks, const char* tag, const std::string& plain);
     void cdataElement(int blanks, const char* tag, const std::string& text);
     void numberElement(int blanks, const char* tag, long long value);
