@@ -130,7 +130,7 @@ int MPO_LogHTML::getMsg(MPO_MsgObject& msg) {
     }
     entry << "</tr>\n";
     const std::string row = entry.str();
-    if (cubePage && !isXmlSafe(row.data(), row.size())) {
+    if (!isXmlSafe(row.data(), row.size())) {
         *logStream << xmlSafe(row);
     } else {
         *logStream << row;

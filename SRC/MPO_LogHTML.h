@@ -34,7 +34,9 @@ public:
     }
 
     // Text of the application (messages, file names) made safe for HTML:
-    // & < > " become entities; nothing else changes.
+    // & < > " become entities; nothing else changes.  What HTML cannot
+    // carry (control characters, bytes that are not UTF-8) is replaced when
+    // the row is written, as in the CUBE document.
     static std::string escape(const std::string& text);
 
 private:
