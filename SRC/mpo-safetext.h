@@ -25,6 +25,11 @@ bool isXmlSafe(const char* text, std::size_t size);
 // that a reader decodes the URL back to the very bytes of the path.
 std::string urlPath(const std::string& path);
 
+// A name made of the portable file-name characters (letters, digits, '.',
+// '_', '-') only: every other byte becomes '+' and its value in two
+// upper-case hex digits, so that distinct names stay distinct.
+std::string portableName(const std::string& name);
+
 // Appends text with control characters shown escaped, for a file that is
 // read on a terminal: "\n" (only when lineEnds), "\r" and "\xNN"
 // for the others; tab, and a line end when lineEnds is false, stay.
