@@ -1,5 +1,5 @@
 // Text of the application (file names, call echoes, message texts) made safe
-// for the files that show it: XML readers of the CUBE document and its pages,
+// for the files that show it: XML and HTML readers of the logs and pages,
 // browsers following a page link, and terminals that print the text log.
 #ifndef MPO_SAFETEXT_H
 #define MPO_SAFETEXT_H
