@@ -33,8 +33,8 @@ MPO_LogASCII::~MPO_LogASCII() {
 // still counts as open, and what it is given is lost, as it was said.  A
 // log without a file name writes nowhere and says nothing (a page of the
 // CUBE log whose directory was refused, which was said).
-bool MPO_LogASCII::createOfstream(std::string fileName) {
-    if (!fileName.empty()) file.create(fileName, fileKind);
+bool MPO_LogASCII::createOfstream(std::string fileName, int directory, const std::string& shown) {
+    if (!fileName.empty()) file.create(fileName, fileKind, directory, shown);
     logStream.reset(new std::ostream(&file));
     return logStream != nullptr;
 }

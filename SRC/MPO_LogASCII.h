@@ -35,8 +35,9 @@ public:
     void releaseFile();
 
 protected:
-    // Creates the file (said on stderr when it cannot) and the stream on it.
-    bool createOfstream(std::string fileName);
+    // Creates the file (said on stderr when it cannot) and the stream on it;
+    // with a directory, as MPO_OutputFile::create does.
+    bool createOfstream(std::string fileName, int directory = AT_FDCWD, const std::string& shown = std::string());
     // Whether the message just written must be flushed to the file.
     bool mustFlush(const MPO_MsgObject& msg) const;
 

@@ -1,6 +1,8 @@
 #include "MPO_LogCube.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <ctime>
@@ -29,9 +31,11 @@ const std::uint64_t CALL_ROOT = MPO_LogCube::fixedId(1);
 const std::uint64_t UNKNOWN_LOCATION = MPO_LogCube::fixedId(2);
 
 std::string pagePath(const std::string& page) { return std::string(kPageDir) + "/" + page; }
-// A page's name may hold any byte of a source file's name; the URL encodes
-// what would stop it from naming that very file.
 std::string pageUrl(const std::string& path) { return "file:./" + urlPath(path); }
+
+// Longest base name of a source file that a page name takes whole; the page
+// name then stays well within what a file system allows.
+const std::size_t kLongestPageBase = 160;
 
 const char kCallDescr[] =
     "This is a MPI-Call. Further information about its Actions are available via the Online Reference link.";
@@ -43,19 +47,7 @@ const char kCodeDescr[] =
 }  // namespace
 
 MPO_LogCube::MPO_LogCube(DebugServer* server, std::string name) : debugServer(server) {
-    // The umask decides what of 0777 the directory gets; it may exist
-    // already, but it must be a directory of its own: pages are not written
-    // through a symbolic link planted under its name.
-    mkdir(kPageDir, 0777);
-    struct stat st;
-    if (lstat(kPageDir, &st) != 0) {
-        pagesRefused = true;
-        reportOutputFailure("page directory", kPageDir, "create", errno, "the pages of the CUBE log are not written");
-    } else if (!S_ISDIR(st.st_mode)) {
-        pagesRefused = true;
-        reportOutputFailure("page directory", kPageDir, "use", S_ISLNK(st.st_mode) ? ELOOP : ENOTDIR,
-                            "the pages of the CUBE log are not written");
-    }
+    openPageDirectory();
     initMPIStandardReferencer();
     fileName = std::move(name);
     nextFileId = 1;
@@ -75,6 +67,31 @@ MPO_LogCube::MPO_LogCube(DebugServer* server, std::string name) : debugServer(se
 MPO_LogCube::~MPO_LogCube() {
     if (open) closeLog();
     fileNameTree.deleteAssociatedObjects();
+    closePageDirectory();
+}
+
+// The umask decides what of 0777 the directory gets; it may exist already,
+// but it must be a directory of its own: pages are not written through a
+// symbolic link planted under its name.  It is opened once, and every page
+// is created and opened again relative to that, so that a link planted
+// under its name later on is not written through either.
+void MPO_LogCube::openPageDirectory() {
+    const char* consequence = "the pages of the CUBE log are not written";
+    if (::mkdir(kPageDir, 0777) != 0 && errno != EEXIST) {
+        reportOutputFailure("page directory", kPageDir, "create", errno, consequence);
+        return;
+    }
+    pageDirectory = ::open(kPageDir, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (pageDirectory >= 0) return;
+    int error = errno;
+    struct stat st;
+    if (error == ENOTDIR || error == ELOOP) error = ::lstat(kPageDir, &st) == 0 && S_ISLNK(st.st_mode) ? ELOOP : ENOTDIR;
+    reportOutputFailure("page directory", kPageDir, "use", error, consequence);
+}
+
+void MPO_LogCube::closePageDirectory() {
+    if (pageDirectory >= 0) ::close(pageDirectory);
+    pageDirectory = -1;
 }
 
 template <class T>
@@ -114,7 +131,7 @@ int MPO_LogCube::initPerformanceMetrics() {
     };
     for (const auto& m : metrics) {
         const std::string path = pagePath(m.page);
-        MPO_LogHTML* page = newPage(path);
+        MPO_LogHTML* page = newPage(m.page);
         if (metricPageTree == nullptr) {
             metricPageTree = new MPO_TemplateTree<MPO_LogHTML*>(page, m.id);
         } else {
@@ -173,7 +190,7 @@ int MPO_LogCube::initCallTree() {
     callPageTree = new MPO_TemplateTree<MPO_LogHTML*>(nullptr, CALL_ROOT);
     callPageTree->addChild(nullptr, UNKNOWN_LOCATION);
     MPO_TemplateTree<MPO_LogHTML*>* unknownPages = find(callPageTree, UNKNOWN_LOCATION);
-    for (const auto& t : texts) unknownPages->addChild(newPage(pagePath(t.page)), t.id);
+    for (const auto& t : texts) unknownPages->addChild(newPage(t.page), t.id);
     unknownBranch = {unknownRegions, unknownCalls, unknownPages};
     return 1;
 }
@@ -245,6 +262,25 @@ std::uint64_t MPO_LogCube::calculateIdFromString(const char* path) {
     fileIds.emplace(base, id);
     ++nextFileId;
     return id;
+}
+
+// A page is named after the base name of its source file, with every byte
+// outside the portable file-name characters spelt out (a terminal that
+// lists the directory then takes nothing in a name as a command).  Distinct
+// base names keep distinct page names: a name too long for that is cut and
+// ends with "++" and its file's id, which no spelt-out name holds.
+std::string MPO_LogCube::pageBaseName(const std::string& base, std::uint64_t fileId) {
+    std::string name = portableName(base);
+    if (name.size() <= kLongestPageBase) return name;
+    std::size_t cut = kLongestPageBase;
+    // Not within a "+NN".
+    if (name[cut - 1] == '+') {
+        cut -= 1;
+    } else if (name[cut - 2] == '+') {
+        cut -= 2;
+    }
+    name.resize(cut);
+    return name + "++" + std::to_string(fileId);
 }
 
 bool MPO_LogCube::takenAnywhere(std::uint64_t id) const {
@@ -398,10 +434,11 @@ const cube::Cnode* MPO_LogCube::logMessageToCallTree(std::uint64_t id, MPO_MsgOb
     }
 
     const std::uint64_t nodeId = located ? claimFileScopedId(id, parentId) : claimWholeTreeId(id);
-    std::string path = pagePath("MPI_Call_Nr" + std::to_string(static_cast<long>(nodeId)));
-    if (located) path += "_" + getFileNameFromPath(location.getFileName());
-    path += ".html";
-    MPO_LogHTML* page = newPage(path);
+    std::string pageName = "MPI_Call_Nr" + std::to_string(static_cast<long>(nodeId));
+    if (located) pageName += "_" + pageBaseName(getFileNameFromPath(location.getFileName()), parentId);
+    pageName += ".html";
+    MPO_LogHTML* page = newPage(pageName);
+    const std::string path = pagePath(pageName);
     const std::string regionName =
         located ? msg.getCallinfo() + "@line: " + std::to_string(location.getCodeline()) : msg.getCallinfo();
     const cube::Region* region = cube.def_region(regionName, 0, 0, pageUrl(path), kCallDescr, module);
@@ -451,8 +488,8 @@ int MPO_LogCube::createPerformanceMetric(TEPLAX_ERR_CODES code, unsigned int id,
 
 // ---- writing and closing ---------------------------------------------------
 
-MPO_LogHTML* MPO_LogCube::newPage(const std::string& path) {
-    MPO_LogHTML* page = new MPO_LogHTML(pagesRefused ? std::string() : path, false, true);
+MPO_LogHTML* MPO_LogCube::newPage(const std::string& name) {
+    MPO_LogHTML* page = new MPO_LogHTML(pageDirectory, kPageDir, name);
     usePage(page);
     return page;
 }
@@ -499,9 +536,11 @@ void MPO_LogCube::writeDocument() {
         changed = false;
         writeDue = false;
     } else if (!documentFailed) {
-        // The file keeps its last whole document; later writes try again.
+        // The file keeps its last whole document (a link in its place is
+        // left as it is); later writes try again.
         documentFailed = true;
-        reportOutputFailure("log file", fileName, action, error, "it keeps the last document written whole");
+        reportOutputFailure("log file", fileName, action, error,
+                            error == ELOOP ? "nothing is written to it" : "it keeps the last document written whole");
     }
     lastWriteEnd = std::chrono::steady_clock::now();
     lastWriteTook = lastWriteEnd - start;
@@ -540,6 +579,7 @@ int MPO_LogCube::closeLog() {
     callPageTree = nullptr;
     processes.clear();
     threads.clear();
+    closePageDirectory();
     writeDocument();
     open = false;
     return 0;

@@ -123,9 +123,12 @@ private:
     void writeDocument();
     // Whether a rewrite now stays within its share (SMALL_DOCUMENT).
     bool mayWriteNow() const;
-    // A new page, open; one that writes nowhere when the page directory was
-    // refused.
-    MPO_LogHTML* newPage(const std::string& path);
+    // A new page of that name in the page directory, open; one that writes
+    // nowhere when the page directory was refused.
+    MPO_LogHTML* newPage(const std::string& name);
+    static std::string pageBaseName(const std::string& base, std::uint64_t fileId);
+    void openPageDirectory();
+    void closePageDirectory();
     // Before a page is written to: it holds an open file, and the page that
     // was used longest ago gives its file back when too many do.
     void usePage(MPO_LogHTML* page);
@@ -177,7 +180,7 @@ private:
 
     std::list<MPO_LogHTML*> openPages;  // most recently used first
     std::unordered_map<const MPO_LogHTML*, std::list<MPO_LogHTML*>::iterator> openPageAt;
-    bool pagesRefused = false;
+    int pageDirectory = -1;  // open from construction on; -1 when refused
     std::vector<const cube::Thread*> senders;  // reused for every message
 
     std::string documentText;  // the document as last written

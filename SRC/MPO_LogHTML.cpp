@@ -40,11 +40,20 @@ std::string MPO_LogHTML::escape(const std::string& text) {
     return out;
 }
 
-MPO_LogHTML::MPO_LogHTML(std::string fileName, bool withStandardColumn_, bool cubePage_)
-    : MPO_LogASCII(), withStandardColumn(withStandardColumn_), cubePage(cubePage_) {
-    if (cubePage) fileKind = "page of the CUBE log";
+MPO_LogHTML::MPO_LogHTML(std::string fileName, bool withStandardColumn_)
+    : MPO_LogASCII(), withStandardColumn(withStandardColumn_), cubePage(false) {
     initMPIStandardReferencer();
     if (createOfstream(fileName)) {
+        printHeader();
+        isOpen = true;
+    }
+}
+
+MPO_LogHTML::MPO_LogHTML(int directory, const std::string& directoryName, const std::string& pageName)
+    : MPO_LogASCII(), withStandardColumn(false), cubePage(true) {
+    fileKind = "page of the CUBE log";
+    initMPIStandardReferencer();
+    if (createOfstream(directory < 0 ? std::string() : pageName, directory, directoryName + "/" + pageName)) {
         printHeader();
         isOpen = true;
     }
@@ -130,7 +139,7 @@ int MPO_LogHTML::getMsg(MPO_MsgObject& msg) {
     }
     entry << "</tr>\n";
     const std::string row = entry.str();
-    if (cubePage && !isXmlSafe(row.data(), row.size())) {
+    if (!isXmlSafe(row.data(), row.size())) {
         *logStream << xmlSafe(row);
     } else {
         *logStream << row;

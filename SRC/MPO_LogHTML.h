@@ -12,10 +12,12 @@ namespace MPO {
 
 class MPO_LogHTML : public MPO_LogASCII {
 public:
-    // A page of the CUBE log (cubePage) shows text as the CUBE document
-    // does, with what XML cannot carry replaced, and reaches its file when
-    // the CUBE log syncs it rather than at each Error of its own.
-    MPO_LogHTML(std::string fileName, bool withStandardColumn, bool cubePage = false);
+    MPO_LogHTML(std::string fileName, bool withStandardColumn);
+    // A page of the CUBE log, without the standard column: pageName in the
+    // open page directory (none: a page that writes nowhere), shown in
+    // notices under directoryName.  It reaches its file when the CUBE log
+    // syncs it rather than at each Error of its own.
+    MPO_LogHTML(int directory, const std::string& directoryName, const std::string& pageName);
     ~MPO_LogHTML() override;
 
     int getMsg(MPO_MsgObject& msg) override;
@@ -34,7 +36,9 @@ public:
     }
 
     // Text of the application (messages, file names) made safe for HTML:
-    // & < > " become entities; nothing else changes.
+    // & < > " become entities; nothing else changes.  What HTML cannot
+    // carry (control characters, bytes that are not UTF-8) is replaced when
+    // the row is written, as in the CUBE document.
     static std::string escape(const std::string& text);
 
 private:

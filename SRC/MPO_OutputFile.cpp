@@ -1,6 +1,7 @@
 #include "MPO_OutputFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -63,8 +64,8 @@ void reportOutputFailure(const char* what, const std::string& name, const char* 
     ++noticesSaid;
 }
 
-int createNoFollow(const std::string& name) {
-    return ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+int createNoFollow(const std::string& name, int directory) {
+    return ::openat(directory, name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
 }
 
 bool replaceFile(const std::string& name, const std::string& data, const char** action, int* error) {
@@ -87,6 +88,13 @@ bool replaceFile(const std::string& name, const std::string& data, const char** 
     if (::close(fd) != 0 && ok) {
         ok = false;
         failure = errno;
+    }
+    // The rename would put the file in the link's place without a word;
+    // the link is refused as at every other file.
+    struct stat st;
+    if (ok && ::lstat(name.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        ok = false;
+        failure = ELOOP;
     }
     if (ok && ::rename(temp.c_str(), name.c_str()) != 0) {
         ok = false;
@@ -125,15 +133,17 @@ MPO_OutputFile::MPO_OutputFile(std::size_t bufferSize) : m_capacity(bufferSize >
 
 MPO_OutputFile::~MPO_OutputFile() { close(); }
 
-bool MPO_OutputFile::create(const std::string& name, const char* what) {
+bool MPO_OutputFile::create(const std::string& name, const char* what, int directory, const std::string& shown) {
     close();
-    m_name = name;
+    m_name = shown.empty() ? name : shown;
+    m_path = name;
+    m_directory = directory;
     m_what = what;
     m_offset = 0;
     m_end = 0;
     m_failed = false;
     m_created = false;
-    m_fd = createNoFollow(name);
+    m_fd = createNoFollow(m_path, m_directory);
     if (m_fd < 0) {
         m_failed = true;
         reportOutputFailure(m_what, m_name, "create", errno, "nothing is written to it");
@@ -141,6 +151,10 @@ bool MPO_OutputFile::create(const std::string& name, const char* what) {
     }
     m_created = true;
     return true;
+}
+
+int MPO_OutputFile::reopen() const {
+    return ::openat(m_directory, m_path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
 }
 
 bool MPO_OutputFile::ensureBuffer() {
@@ -164,7 +178,7 @@ bool MPO_OutputFile::writeAt(const char* data, std::size_t size) {
     if (m_fd < 0) {
         // A released file: open the file this object made, never anything
         // that took its name since.
-        m_fd = ::open(m_name.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+        m_fd = reopen();
         if (m_fd < 0) {
             fail("write", errno);
             return false;
@@ -257,7 +271,7 @@ bool MPO_OutputFile::close() {
     flushOut();
     if (m_end > m_offset && !m_failed) {
         // A tail that nothing took the place of is not part of the file.
-        if (m_fd < 0) m_fd = ::open(m_name.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (m_fd < 0) m_fd = reopen();
         if (m_fd < 0 || ::ftruncate(m_fd, m_offset) != 0) fail("write", errno);
         m_end = m_offset;
     }

@@ -7,6 +7,7 @@
 #ifndef MPO_OUTPUTFILE_H
 #define MPO_OUTPUTFILE_H
 
+#include <fcntl.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -27,7 +28,12 @@ public:
 
     // Creates the file, or empties the one there; what names the file in a
     // notice ("log file", "usage file").  False when it cannot (said).
-    bool create(const std::string& name, const char* what);
+    // With a directory (an open descriptor) name is taken relative to it,
+    // now and whenever the file is opened again, wherever the directory has
+    // gone meanwhile and whatever took its name; shown is how a notice
+    // names the file then.
+    bool create(const std::string& name, const char* what, int directory = AT_FDCWD,
+                const std::string& shown = std::string());
     // Created and no write has failed.
     bool good() const { return m_created && !m_failed; }
     const std::string& name() const { return m_name; }
@@ -60,7 +66,12 @@ private:
     void fail(const char* action, int error);
     std::size_t pending() const { return static_cast<std::size_t>(pptr() - pbase()); }
 
-    std::string m_name;
+    // Opens the file this object made again, never following a link.
+    int reopen() const;
+
+    std::string m_name;  // as notices show it
+    std::string m_path;  // as it is opened, relative to m_directory
+    int m_directory = AT_FDCWD;
     const char* m_what = "file";
     int m_fd = -1;
     off_t m_offset = 0;  // where the buffer's first byte goes in the file
@@ -71,15 +82,16 @@ private:
     bool m_failed = false;
 };
 
-// Creates name for writing (emptied when it exists) without following a
-// symbolic link and with the mode that the umask leaves of 0666; the
-// descriptor, or -1 with errno set.
-int createNoFollow(const std::string& name);
+// Creates name (relative to directory) for writing, emptied when it exists,
+// without following a symbolic link and with the mode that the umask
+// leaves of 0666; the descriptor, or -1 with errno set.
+int createNoFollow(const std::string& name, int directory = AT_FDCWD);
 
 // Puts data in place of the file name in one step: the data goes to a new
 // file beside it, which then takes the name, so that a reader (or a job
 // that ends at any moment) finds the old file or the new one, never part of
-// one.  On failure the old file stays; action and error say what failed.
+// one.  A symbolic link under the name is refused (error ELOOP) and left as
+// it is.  On failure the old file stays; action and error say what failed.
 bool replaceFile(const std::string& name, const std::string& data, const char** action, int* error);
 
 // Writes a small file in one go (a usage file): created as MPO_OutputFile

@@ -147,6 +147,10 @@ bool DebugServer::drain() {
 void DebugServer::handleGroup(const MPO_ChannelGroup& g) {
     const int c = g.source;
     if (c < 0 || c >= num_clients) return;
+    if (g.broken) {
+        reportBrokenGroup(g);
+        return;
+    }
     if (g.family == FAMILY_ID_CALL_RETURNED) {
         // The client is out of its blocking call and runs its own code.
         const MPO_State state = client_status[c].getState();
@@ -175,6 +179,28 @@ void DebugServer::handleGroup(const MPO_ChannelGroup& g) {
         // must be whole.
         if (my_log) my_log->sync(true);
         my_channel.sendId(1, c);
+    }
+}
+
+// What a broken group held is not known, so nothing answers it; the server
+// goes on with every client.  The log says each one, stderr the first of
+// each client.
+void DebugServer::reportBrokenGroup(const MPO_ChannelGroup& g) {
+    const int c = g.source;
+    std::stringstream text;
+    text << "Teplax received a broken message from rank " << c << ": " << g.announced << " bytes announced, ";
+    if (g.arrived < 0)
+        text << "a size that no message has; it is left out." << std::endl;
+    else
+        text << g.arrived << " arrived; it is left out." << std::endl;
+    MPO_String body;
+    body.assign(&text);
+    initOwnMessage(MPO_MSG_TYPE_ERROR, body, ERR_IMPLEMENTATION);
+    log(loop_message);
+    if (broken_said.size() != static_cast<size_t>(num_clients)) broken_said.assign(static_cast<size_t>(num_clients), 0);
+    if (!broken_said[static_cast<size_t>(c)]) {
+        broken_said[static_cast<size_t>(c)] = 1;
+        std::cerr << "Teplax: a broken message from rank " << c << " was left out (details in the log)." << std::endl;
     }
 }
 

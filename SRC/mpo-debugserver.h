@@ -55,6 +55,7 @@ private:
     void handleGroup(const MPO_ChannelGroup& group);
     void handleCall(const MPO_ChannelGroup& group);
     void handleMessage(const MPO_ChannelGroup& group);
+    void reportBrokenGroup(const MPO_ChannelGroup& group);
     void traceCall(int client, const CallTimestampPair& call, const MPO_ChannelGroup& group);
     // The call's echo as its class writes it, rebuilt from its bytes.
     void echoCall(int id, const char* bytes, size_t n, std::ostream& os) const;
@@ -92,6 +93,7 @@ private:
     std::chrono::steady_clock::time_point last_sync;
     std::vector<std::string> call_names;  // by call id, filled on first use
     mutable MPO_ByteReader reader;
+    std::vector<char> broken_said;  // per client: a broken group was said on stderr
 };
 
 }  // namespace MPO

@@ -122,16 +122,18 @@ int MessengerUsingMPI::receiveGroup(MPO_ChannelGroup& group) {
     m_handedOut = c;
     const char* bytes = &m_slots[static_cast<size_t>(c) * kGroupSlot];
     int n = m_counts[static_cast<size_t>(c)];
-    if (n >= 8 && intAt(bytes) == kLargeGroup) {
-        n = intAt(bytes + 4);
-        if (n < 0) n = 0;
-        if (m_in.size() < static_cast<size_t>(n) + 1) m_in.resize(static_cast<size_t>(n) + 1);
-        PMPI_Recv(m_in.data(), n, MPI_BYTE, c, kLargeTag, m_comm, MPI_STATUS_IGNORE);
-        bytes = m_in.data();
-    }
     group.source = c;
     group.family = -1;
     group.id = -1;
+    group.bytes = nullptr;
+    group.size = 0;
+    group.broken = false;
+    if (n >= 8 && intAt(bytes) == kLargeGroup) {
+        receiveLarge(c, intAt(bytes + 4), group);
+        if (group.broken) return 1;
+        bytes = m_in.data();
+        n = group.arrived;
+    }
     size_t used = 0;
     if (n >= 4) {
         group.family = intAt(bytes);
@@ -144,6 +146,31 @@ int MessengerUsingMPI::receiveGroup(MPO_ChannelGroup& group) {
     group.bytes = bytes + used;
     group.size = static_cast<size_t>(n) - used;
     return 1;
+}
+
+// The group is received in the size it arrived in, never in the size it
+// was announced with: a receive of the announced size would end the job
+// through the channel's error handler for a longer group, and leave bytes
+// of an earlier group in place of the missing ones of a shorter one.  A
+// group of a size other than announced is broken and left out.  A size no
+// large group has (negative, or small enough for a slot) is broken too, and
+// nothing is waited for after it: no group was sent for it.
+void MessengerUsingMPI::receiveLarge(int c, int32_t announced, MPO_ChannelGroup& group) {
+    group.announced = announced;
+    group.arrived = -1;
+    if (announced <= static_cast<int32_t>(kGroupSlot)) {
+        group.broken = true;
+        return;
+    }
+    MPI_Status status;
+    PMPI_Probe(c, kLargeTag, m_comm, &status);
+    int arrived = 0;
+    PMPI_Get_count(&status, MPI_BYTE, &arrived);
+    if (arrived < 0) arrived = 0;
+    if (m_in.size() < static_cast<size_t>(arrived) + 1) m_in.resize(static_cast<size_t>(arrived) + 1);
+    PMPI_Recv(m_in.data(), arrived, MPI_BYTE, c, kLargeTag, m_comm, MPI_STATUS_IGNORE);
+    group.arrived = arrived;
+    group.broken = arrived != announced;
 }
 
 // No client sends anything once the server stops: the posted receives are

@@ -25,13 +25,19 @@ namespace MPO {
 class MPO_Object;
 
 // One group as the server takes it off the channel; the bytes stay valid
-// until the next group is taken.
+// until the next group is taken.  A broken group (an announcement of a size
+// that no group has, or a group that did not come in the size announced)
+// carries no family and no bytes, only the sizes: announced, and arrived
+// (-1 when nothing was read after the announcement).
 struct MPO_ChannelGroup {
     int source = -1;
     int family = -1;
     int id = -1;
     const char* bytes = nullptr;
     size_t size = 0;
+    bool broken = false;
+    int announced = 0;
+    int arrived = -1;
 };
 
 class Messenger {
@@ -78,6 +84,7 @@ public:
     // anything.
     bool isConnected() const { return m_comm != MPI_COMM_NULL; }
     int getDefaultPeer() const { return m_defaultPeer; }
+    MPI_Comm getCommunicator() const { return m_comm; }
 
     static int our_tag;
 
@@ -87,6 +94,8 @@ private:
     // Frees the slot of the group handed out last and collects completed
     // receives; true when a group is ready.
     bool collect();
+    // Takes the group that an announcement of client c promised.
+    void receiveLarge(int c, int32_t announced, MPO_ChannelGroup& group);
 
     int m_defaultPeer = -2;
     MPI_Comm m_comm = MPI_COMM_NULL;

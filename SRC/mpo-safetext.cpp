@@ -124,6 +124,22 @@ std::string urlPath(const std::string& path) {
     return out;
 }
 
+std::string portableName(const std::string& name) {
+    std::string out;
+    out.reserve(name.size());
+    for (const char ch : name) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        const bool portable = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+                              c == '_' || c == '-';
+        if (portable) {
+            out += ch;
+        } else {
+            appendHexByte(out, "+", c);
+        }
+    }
+    return out;
+}
+
 bool hasControls(const char* text, std::size_t size, bool lineEnds) {
     for (std::size_t i = 0; i < size; ++i) {
         if (isControl(static_cast<unsigned char>(text[i]), lineEnds)) return true;

@@ -1,5 +1,5 @@
 // Text of the application (file names, call echoes, message texts) made safe
-// for the files that show it: XML readers of the CUBE document and its pages,
+// for the files that show it: XML and HTML readers of the logs and pages,
 // browsers following a page link, and terminals that print the text log.
 #ifndef MPO_SAFETEXT_H
 #define MPO_SAFETEXT_H
@@ -24,6 +24,11 @@ bool isXmlSafe(const char* text, std::size_t size);
 // characters, space and every byte that XML cannot carry become "%NN", so
 // that a reader decodes the URL back to the very bytes of the path.
 std::string urlPath(const std::string& path);
+
+// A name made of the portable file-name characters (letters, digits, '.',
+// '_', '-') only: every other byte becomes '+' and its value in two
+// upper-case hex digits, so that distinct names stay distinct.
+std::string portableName(const std::string& name);
 
 // Appends text with control characters shown escaped, for a file that is
 // read on a terminal: "\n" (only when lineEnds), "\r" and "\xNN"

@@ -32,6 +32,11 @@ every case; a case adds its own.
   @file-reject NAME TEXT   file NAME exists and does not contain TEXT
   @file-regex NAME PATTERN file NAME exists and matches PATTERN (multi-line)
   @xmllint NAME        file NAME is well-formed XML (xmllint --noout)
+  @html-strict NAME    file NAME is UTF-8 and the HTML parser (xmllint
+                       --html) reports nothing about it
+  @plain-names DIR     every name in directory DIR holds only letters,
+                       digits and . _ - +
+  @empty-dir DIR       directory DIR exists and holds nothing
   @cube-sev METRIC | REGION | RANK | VALUE
                        in the CUBE document of @log, the severity of the
                        metric named METRIC at the call node whose region is
@@ -183,6 +188,29 @@ def main():
                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
             if lint.returncode != 0:
                 failures.append("%s is not well-formed XML: %s" % (rest, lint.stderr[-1000:]))
+        elif word == "html-strict":
+            p = os.path.join(scratch, rest)
+            try:
+                open(p, "rb").read().decode("utf-8")
+            except (OSError, UnicodeDecodeError) as e:
+                failures.append("%s is not UTF-8: %s" % (rest, e))
+            lint = subprocess.run(["xmllint", "--html", "--noout", p],
+                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, errors="replace")
+            if lint.returncode != 0 or lint.stdout or lint.stderr:
+                failures.append("the HTML parser rejects %s: %s" % (rest, (lint.stdout + lint.stderr)[-1000:]))
+        elif word == "plain-names":
+            p = os.path.join(scratch, rest)
+            names = os.listdir(p) if os.path.isdir(p) else None
+            if names is None:
+                failures.append("no directory %s" % rest)
+            for n in names or []:
+                if not re.fullmatch(r"[A-Za-z0-9._+-]+", n):
+                    failures.append("%s holds the name %r" % (rest, n))
+        elif word == "empty-dir":
+            p = os.path.join(scratch, rest)
+            if not os.path.isdir(p) or os.listdir(p):
+                failures.append("directory %s missing or not empty: %s" % (
+                    rest, os.listdir(p) if os.path.isdir(p) else "missing"))
         elif word == "cube-sev":
             fields = [f.strip().replace("\\n", "\n") for f in rest.split("|")]
             metric, region, rank, value = fields[0], fields[1].strip(), fields[2], float(fields[3])

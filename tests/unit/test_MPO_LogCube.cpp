@@ -433,7 +433,6 @@ TEST_F(LogCubeTest, ManySourceFilesKeepTheirOwnNodes) {
 
 TEST_F(LogCubeTest, HostileFileNameBreaksNeitherDocumentNorPages) {
     const char* path = "dir/<b>&\"q\"]]>z.c";
-    const std::string base = "<b>&\"q\"]]>z.c";
     {
         Sink log;
         MPO_MsgObject msg(MPO_MSG_TYPE_ERROR, 7, 0, "bad <i>&\n", "MPI_Send]]>", MPO_CALL_ID_SEND, ERR_COUNT_NEGATIVE,
@@ -444,11 +443,12 @@ TEST_F(LogCubeTest, HostileFileNameBreaksNeitherDocumentNorPages) {
     const std::string doc = readFile("TeplaxLog.cube");
     EXPECT_NE(doc.find("<name><![CDATA[<b>&\"q\"]]]]><![CDATA[>z.c]]></name>"), std::string::npos);
     EXPECT_NE(doc.find("<name><![CDATA[MPI_Send]]]]><![CDATA[>@line: 25]]></name>"), std::string::npos);
-    EXPECT_NE(doc.find("<url>file:./TEPLAX_HTML/MPI_Call_Nr12896_&lt;b&gt;&amp;&quot;q&quot;]]&gt;z.c.html</url>"),
+    // The page's name spells out what is not a portable file-name character.
+    EXPECT_NE(doc.find("<url>file:./TEPLAX_HTML/MPI_Call_Nr12896_+3Cb+3E+26+22q+22+5D+5D+3Ez.c.html</url>"),
               std::string::npos);
     EXPECT_EQ(system("xmllint --noout TeplaxLog.cube"), 0);
 
-    const std::string page = readFile("TEPLAX_HTML/MPI_Call_Nr12896_" + base + ".html");
+    const std::string page = readFile("TEPLAX_HTML/MPI_Call_Nr12896_+3Cb+3E+26+22q+22+5D+5D+3Ez.c.html");
     EXPECT_EQ(count(page, kRowStart), 2u);
     EXPECT_NE(page.find("<td bgcolor=#FFFFBB>Text: bad &lt;i&gt;&amp;<br><br>Call: MPI_Send]]&gt;</td>"
                         "<td bgcolor=#FFBBFF>dir/&lt;b&gt;&amp;&quot;q&quot;]]&gt;z.c line: 25</td>"),
@@ -524,13 +524,117 @@ TEST_F(LogCubeTest, BytesXmlCannotCarryAreReplaced) {
     EXPECT_EQ(system("xmllint --noout TeplaxLog.cube"), 0);
     EXPECT_NE(doc.find("<name><![CDATA[M\\xFCller\\x01\\x1B\n.c]]></name>"), std::string::npos);
     EXPECT_NE(doc.find("<name><![CDATA[MPI_Send\\x03@line: 25]]></name>"), std::string::npos);
-    EXPECT_NE(doc.find("<url>file:./TEPLAX_HTML/MPI_Call_Nr12896_M%FCller%01%1B%0A.c.html</url>"), std::string::npos);
-    const std::string page = readFile("TEPLAX_HTML/MPI_Call_Nr12896_" + base + ".html");
+    EXPECT_NE(doc.find("<url>file:./TEPLAX_HTML/MPI_Call_Nr12896_M+FCller+01+1B+0A.c.html</url>"), std::string::npos);
+    const std::string page = readFile("TEPLAX_HTML/MPI_Call_Nr12896_M+FCller+01+1B+0A.c.html");
     EXPECT_NE(page.find("Text: WARNING: \\xFF\\x02 text<br><br>Call: MPI_Send\\x03</td>"
                         "<td bgcolor=#FFBBFF>dir/M\\xFCller\\x01\\x1B\n.c line: 25</td>"),
               std::string::npos)
         << page;
     for (const char* raw : {"\xFC", "\xFF", "\x01", "\x02", "\x1b"}) EXPECT_EQ(page.find(raw), std::string::npos);
+}
+
+// What a URL of the document names, decoded.
+std::string urlDecoded(const std::string& url) {
+    std::string out;
+    for (size_t i = 0; i < url.size(); ++i) {
+        if (url[i] == '%' && i + 2 < url.size()) {
+            out += static_cast<char>(std::stoi(url.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += url[i];
+        }
+    }
+    return out;
+}
+
+// Page names hold portable file-name characters only, whatever the source
+// file's name: a terminal that lists the directory runs no escape sequence,
+// names that differ keep pages of their own, a long name still fits the
+// file system, and every link of the document names its page.
+TEST_F(LogCubeTest, PageNamesArePortableDistinctAndLinked) {
+    const std::vector<std::string> bases = {
+        "a b.c",
+        "a+20b.c",  // what "a b.c" would become if '+' were kept
+        "\x1b]0;owned\x07\x1b[2J.c",
+        "caf\xC3\xA9.c",
+        std::string(300, '\xFF') + "1.c",
+        std::string(300, '\xFF') + "2.c",
+        std::string(120, 'x') + ".c",
+        "..",
+    };
+    {
+        Sink log;
+        for (size_t i = 0; i < bases.size(); ++i) {
+            const std::string path = "dir/" + bases[i];
+            MPO_MsgObject msg = note(path.c_str(), 3, MPO_CALL_ID_SEND, "MPI_Send", rowText(i));
+            log.getMsg(msg);
+        }
+    }
+    const std::regex portable("[A-Za-z0-9._+-]+");
+    for (const auto& entry : std::filesystem::directory_iterator("TEPLAX_HTML")) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(std::regex_match(name, portable)) << name;
+        EXPECT_LE(name.size(), 255u) << name;
+    }
+    EXPECT_EQ(callPages().size(), bases.size());
+    EXPECT_TRUE(exists("TEPLAX_HTML/MPI_Call_Nr1632_" + std::string(120, 'x') + ".c.html")) << "a plain name stays";
+    EXPECT_TRUE(exists("TEPLAX_HTML/MPI_Call_Nr1632_a+20b.c.html"));
+    EXPECT_TRUE(exists("TEPLAX_HTML/MPI_Call_Nr1632_a+2B20b.c.html"));
+    EXPECT_TRUE(exists("TEPLAX_HTML/MPI_Call_Nr1632_+1B+5D0+3Bowned+07+1B+5B2J.c.html"));
+    // Each call site's link names the page that holds its row.
+    const std::string doc = readFile("TeplaxLog.cube");
+    const std::regex link("<url>file:\\./(TEPLAX_HTML/MPI_Call_Nr[^<]*)</url>");
+    std::set<std::string> linked;
+    for (std::sregex_iterator it(doc.begin(), doc.end(), link), end; it != end; ++it) {
+        const std::string page = urlDecoded((*it)[1].str());
+        EXPECT_EQ(count(readFile(page), kRowStart), 1u) << page;
+        linked.insert(page);
+    }
+    EXPECT_EQ(linked.size(), bases.size());
+    for (size_t i = 0; i < bases.size(); ++i) {
+        size_t holding = 0;
+        for (const std::string& page : linked) holding += readFile(page).find(rowText(i)) != std::string::npos;
+        EXPECT_EQ(holding, 1u) << i;
+    }
+}
+
+// The page directory is opened once: a link put in its place while the log
+// runs (the directory moved away) is not written through, neither by new
+// pages nor by pages that gave their file back and open it again.
+TEST_F(LogCubeTest, APageDirectoryReplacedByALinkLaterIsNotWrittenThrough) {
+    ASSERT_EQ(mkdir("elsewhere", 0700), 0);
+    forgetOutputFailures();
+    testing::internal::CaptureStderr();
+    const int sites = static_cast<int>(MPO_LogCube::OPEN_PAGES) + 8;
+    {
+        Sink log;
+        for (int line = 1; line <= sites; ++line) {
+            MPO_MsgObject msg = note("early.c", line, MPO_CALL_ID_SEND, "MPI_Send", rowText(line));
+            log.getMsg(msg);
+        }
+        log.sync();
+        ASSERT_EQ(rename("TEPLAX_HTML", "moved"), 0);
+        ASSERT_EQ(symlink("elsewhere", "TEPLAX_HTML"), 0);
+        for (int round = 0; round < 2; ++round) {
+            for (int line = 1; line <= sites; ++line) {
+                MPO_MsgObject msg = note(round == 0 ? "late.c" : "early.c", line, MPO_CALL_ID_SEND, "MPI_Send",
+                                         rowText(line));
+                log.getMsg(msg);
+            }
+        }
+        log.sync();
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(std::filesystem::is_empty("elsewhere"));
+    for (int line = 1; line <= sites; ++line) {
+        const std::string tail = std::to_string(MPO_CALL_ID_SEND | line << 9);
+        const std::string early = readFile("moved/MPI_Call_Nr" + tail + "_early.c.html");
+        EXPECT_EQ(count(early, rowText(line)), 2u) << line;
+        EXPECT_EQ(early.substr(early.size() - kTrailer.size()), kTrailer) << line;
+        EXPECT_EQ(count(readFile("moved/MPI_Call_Nr" + tail + "_late.c.html"), rowText(line)), 1u) << line;
+    }
+    EXPECT_FALSE(outputLost());
+    ASSERT_EQ(unlink("TEPLAX_HTML"), 0);
 }
 
 // A page directory that is a link elsewhere is not written through.

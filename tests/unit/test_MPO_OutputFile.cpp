@@ -142,11 +142,17 @@ TEST_F(OutputFileTest, WholeFilesReplaceTheOldInOneStep) {
     for (const auto& entry : std::filesystem::directory_iterator(dir)) files += entry.path() != doc;
     EXPECT_EQ(files, 0u);
 
-    // A link under the name is replaced, never followed.
+    // A link under the name is refused: neither followed nor replaced, and
+    // nothing is left beside it.
     const std::string link = plantLink("linked.cube");
-    ASSERT_TRUE(replaceFile(link, "mine", &action, &error));
+    EXPECT_FALSE(replaceFile(link, "mine", &action, &error));
+    EXPECT_STREQ(action, "write");
+    EXPECT_EQ(error, ELOOP);
     EXPECT_EQ(readFile(at("target")), "precious");
-    EXPECT_FALSE(std::filesystem::is_symlink(link));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) files += entry.path() != doc;
+    EXPECT_EQ(files, 2u) << "the link and its target";
 
     EXPECT_FALSE(replaceFile(at("no/such/dir/TeplaxLog.cube"), "x", &action, &error));
     EXPECT_STREQ(action, "create");

@@ -63,6 +63,26 @@ TEST(SafeText, PagePathsBecomeUrlsOfTheSameFile) {
     for (const auto& c : cases) EXPECT_EQ(urlPath(c.in), c.out) << c.in;
 }
 
+// File names of portable characters only; distinct names stay distinct,
+// since '+' itself is spelt out.
+TEST(SafeText, PortableNamesSpellOutEveryOtherByte) {
+    const struct {
+        std::string in;
+        std::string out;
+    } cases[] = {
+        {"ring_2-a.c", "ring_2-a.c"},
+        {"a b.c", "a+20b.c"},
+        {"a+20b.c", "a+2B20b.c"},
+        {"ctl\x01\x1b[31m.c", "ctl+01+1B+5B31m.c"},
+        {"M\xFCller.c", "M+FCller.c"},
+        {"M\xC3\xBCller.c", "M+C3+BCller.c"},
+        {"new\nline;rm *", "new+0Aline+3Brm+20+2A"},
+        {std::string("a\0b", 3), "a+00b"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(portableName(c.in), c.out) << c.in;
+}
+
 TEST(SafeText, ControlCharactersShownEscapedForTheTerminal) {
     const struct {
         std::string in;

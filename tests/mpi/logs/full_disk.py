@@ -5,7 +5,8 @@ the reason, and the job ends with a status other than 0.
   unwritable  the log's name is taken by a directory, and so is the CUBE
               log's page directory by a plain file (needs no privileges)
   full        the working directory is a file system of 64 KiB, and one that
-              is read-only: a tmpfs in a user and mount namespace of its own
+              is read-only (where the CUBE log cannot make its page
+              directory): a tmpfs in a user and mount namespace of its own
               (unshare -rm); skipped where the system allows none
 
 Usage: full_disk.py MODE PROGRAM SCRATCHDIR MPIRUN_SH
@@ -81,6 +82,11 @@ def full(program, scratch, mpirun):
             name = "%s on a file system mounted %s" % (log, options)
             judge(name, job, reason, failures)
             judge(name, job, "the job ends with status 1.", failures)
+            if log_type == 2 and options.startswith("ro"):
+                # The reason is that of the call that failed: the directory
+                # could not be made, not that it is missing.
+                judge(name, job, "Teplax: cannot create the page directory TEPLAX_HTML: Read-only file system; the "
+                                 "pages of the CUBE log are not written.", failures)
             kept = os.path.join(scratch, "kept")
             if log_type == 2 and os.path.exists(kept):
                 try:

@@ -1,17 +1,30 @@
-/* Source file names with control characters, a line end and a Latin-1 byte
- * (not UTF-8): the text log shows the control characters and the line end
- * escaped, so an entry stays on its lines and a terminal takes no command
- * from it; the CUBE document stays well-formed XML, with what XML cannot
- * carry shown as \xNN and the page links encoded.
+/* Source file names with control characters, a terminal's escape sequences,
+ * a line end and bytes that are not UTF-8 (a Latin-1 byte, a lone
+ * continuation byte), each in a call that draws an Error.  The text log
+ * shows the control characters and the line end escaped, so an entry stays
+ * on its lines and a terminal takes no command from it; the HTML log and the
+ * CUBE document and pages replace what HTML and XML cannot carry, so strict
+ * parsers read them; the pages are named with plain characters only, and
+ * the document's links name them.
 @np 3
 @exit 0
 @case text
 @expect From: dir/ctl\x01\x1B[31m.c line: 5
 @expect From: dir/new\nline.c line: 6
 @regex From: dir/M.ller\.c line: 7
-@regex \A(?!.*[\x01\x1b])
+@expect From: dir/\x1B]0;owned\x07
+@regex \A(?!.*[\x01\x07\x1b])
 @regex \A(?!.*From: dir/new\n)
-@expect-count 3 Error from rank 0(Thread: 0) with  Text: ERROR: MPI_Send: Send count = -1 less than 0 !
+@expect-count 4 Error from rank 0(Thread: 0) with  Text: ERROR: MPI_Send: Send count = -1 less than 0 !
+@case html
+@env TEPLAX_LOGFILE_TYPE=1
+@log TeplaxLog.html
+@html-strict TeplaxLog.html
+@expect <td bgcolor=#FFBBFF>dir/ctl\x01\x1B[31m.c line: 5</td>
+@regex <td bgcolor=#FFBBFF>dir/new\nline\.c line: 6</td>
+@expect <td bgcolor=#FFBBFF>dir/M\xFCller.c line: 7</td>
+@expect <td bgcolor=#FFBBFF>dir/\x1B]0;owned\x07\x80.c line: 8</td>
+@expect-count 4 <td bgcolor=#BBBBFF>Error</td><td bgcolor=#FFFFBB>Text: ERROR: MPI_Send: Send count = -1 less than 0 !
 @case cube
 @env TEPLAX_LOGFILE_TYPE=2
 @log TeplaxLog.cube
@@ -19,13 +32,21 @@
 @expect <name><![CDATA[ctl\x01\x1B[31m.c]]></name>
 @expect <name><![CDATA[new
 @expect <name><![CDATA[M\xFCller.c]]></name>
-@expect <url>file:./TEPLAX_HTML/MPI_Call_Nr2656_ctl%01%1B[31m.c.html</url>
-@expect <url>file:./TEPLAX_HTML/MPI_Call_Nr3168_new%0Aline.c.html</url>
-@expect <url>file:./TEPLAX_HTML/MPI_Call_Nr3680_M%FCller.c.html</url>
+@expect <name><![CDATA[\x1B]0;owned\x07\x80.c]]></name>
+@expect <url>file:./TEPLAX_HTML/MPI_Call_Nr2656_ctl+01+1B+5B31m.c.html</url>
+@expect <url>file:./TEPLAX_HTML/MPI_Call_Nr3168_new+0Aline.c.html</url>
+@expect <url>file:./TEPLAX_HTML/MPI_Call_Nr3680_M+FCller.c.html</url>
+@expect <url>file:./TEPLAX_HTML/MPI_Call_Nr4192_+1B+5D0+3Bowned+07+80.c.html</url>
+@plain-names TEPLAX_HTML
 @cube-sev Errors | MPI_Send\n@line: 5 | 0 | 1
 @cube-sev Errors | MPI_Send\n@line: 7 | 0 | 1
+@cube-sev Errors | MPI_Send\n@line: 8 | 0 | 1
+@html-strict TEPLAX_HTML/PerformanceErrors.html
+@html-strict TEPLAX_HTML/MPI_Call_Nr4192_+1B+5D0+3Bowned+07+80.c.html
 @file-expect TEPLAX_HTML/PerformanceErrors.html dir/M\xFCller.c line: 7
 @file-expect TEPLAX_HTML/PerformanceErrors.html dir/ctl\x01\x1B[31m.c line: 5
+@file-expect TEPLAX_HTML/MPI_Call_Nr2656_ctl+01+1B+5B31m.c.html dir/ctl\x01\x1B[31m.c line: 5
+@file-expect TEPLAX_HTML/MPI_Call_Nr3680_M+FCller.c.html ERROR: MPI_Send: Send count = -1 less than 0 !
 */
 #include "teplax.h"
 
@@ -39,6 +60,7 @@ int main(int argc, char** argv) {
         MPI_SOURCEINFO_Send(&value, -1, MPI_INT, MPI_PROC_NULL, 1, MPI_COMM_WORLD, 5, "dir/ctl\x01\x1b[31m.c");
         MPI_SOURCEINFO_Send(&value, -1, MPI_INT, MPI_PROC_NULL, 1, MPI_COMM_WORLD, 6, "dir/new\nline.c");
         MPI_SOURCEINFO_Send(&value, -1, MPI_INT, MPI_PROC_NULL, 1, MPI_COMM_WORLD, 7, "dir/M\xfc" "ller.c");
+        MPI_SOURCEINFO_Send(&value, -1, MPI_INT, MPI_PROC_NULL, 1, MPI_COMM_WORLD, 8, "dir/\x1b]0;owned\x07\x80.c");
     }
     MPI_Finalize();
     return 0;
