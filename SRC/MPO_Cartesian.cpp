@@ -62,10 +62,11 @@ int MPO_Cartesian::checkRankOfComm(const MPO_Callobject& call, const MPO_Comm& c
 }
 
 int MPO_Cartesian::checkNewGrid(int ndims, const int* dims, const checks::Histories& histories) {
+    if (ndims > 0 && !dims) return checks::checkArray(*this, dims, ndims, "dims", histories);
     int result = 0;
     bool positive = true;
     long long total = 1;  // 64 bits: a product of int entries need not fit an int
-    for (int i = 0; dims && i < ndims; ++i) {
+    for (int i = 0; i < ndims; ++i) {
         const int d = dims[i];
         if (d > 0) {
             total = total > kMaxTotal / d ? kMaxTotal : total * d;

@@ -51,6 +51,7 @@ public:
 protected:
     // The dimensions of a new grid on comm: every entry must be positive
     // (error 46 each); a grid of positive entries then has its size judged.
+    // Without dims (a null pointer) there is no grid to judge.
     int checkNewGrid(int ndims, const int* dims, const checks::Histories& histories);
 
     // Whether comm is a usable communicator with a cartesian topology, which

@@ -236,6 +236,31 @@ int checkPointer(const MPO_Callobject& call, const void* pointer, const char* na
                          histories);
 }
 
+int checkArray(const MPO_Callobject& call, const void* array, int entries, const char* name,
+               const Histories& histories) {
+    if (entries <= 0) return ERR_SUCCESS;
+    return checkPointer(call, array, name, histories);
+}
+
+int checkArrays(const MPO_Callobject& call, int entries, std::initializer_list<NamedArray> arrays,
+                const Histories& histories) {
+    int result = ERR_SUCCESS;
+    for (const NamedArray& a : arrays)
+        if (const int code = checkArray(call, a.array, entries, a.name, histories)) result = code;
+    return result;
+}
+
+int refuseArgument() {
+    PMPI_Comm_call_errhandler(MPI_COMM_WORLD, MPI_ERR_ARG);
+    return MPI_ERR_ARG;
+}
+
+int refuseArgument(const MPO_Comm& comm) {
+    if (!commUsable(comm)) return refuseArgument();
+    PMPI_Comm_call_errhandler(comm, MPI_ERR_ARG);
+    return MPI_ERR_ARG;
+}
+
 int checkCountOrSize(const MPO_Callobject& call, int value, const std::string& label, CountForm form,
                      const Histories& histories) {
     if (value < 0) {

@@ -154,6 +154,26 @@ int reportDatatypeVerdict(const MPO_Callobject& call, const Verdict& verdict, co
 // Error ERR_NULL_POINTER ": <name> is a null pointer!", gated.  Returns the
 // code sent, or 0.
 int checkPointer(const MPO_Callobject& call, const void* pointer, const char* name, const Histories& histories);
+// The same for an array of entries entries: a null array is judged only
+// when the call reads or writes at least one entry through it.
+int checkArray(const MPO_Callobject& call, const void* array, int entries, const char* name,
+               const Histories& histories);
+// Several arrays of the same number of entries, in order.  Returns the code
+// of the last finding, or 0.
+struct NamedArray {
+    const void* array;
+    const char* name;
+};
+int checkArrays(const MPO_Callobject& call, int entries, std::initializer_list<NamedArray> arrays,
+                const Histories& histories);
+
+// In place of a real call that this MPI library would not survive (it
+// follows a null pointer, or MPI_IN_PLACE where it expects a buffer): the
+// library's answer to a bad argument, MPI_ERR_ARG through the error handler
+// of the call's communicator, or of MPI_COMM_WORLD for a call without one
+// (or with one the library may not be asked about).  Returns MPI_ERR_ARG.
+int refuseArgument();
+int refuseArgument(const MPO_Comm& comm);
 
 // The two wordings of a count-like argument that is negative or zero.
 enum class CountForm {

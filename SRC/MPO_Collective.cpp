@@ -85,6 +85,31 @@ int MPO_Collective::checkComm() {
     return checks::checkCommunicator(*this, comm, checks::kCommCanonical, commHistories());
 }
 
+int MPO_Collective::checkInPlace(const void* buffer, const char* name, InPlace rule, bool significant, bool atRoot) {
+    if (!inPlace(buffer)) return 0;
+    const char* why;
+    if (commIsInter()) {
+        refused = true;
+        why = ", which is not allowed on an intercommunicator!";
+    } else if (!significant) {
+        return 0;
+    } else if (rule == InPlace::Never) {
+        why = ", which is not allowed for this argument!";
+    } else if (rule == InPlace::AtRoot && !atRoot) {
+        why = ", which is allowed at the root only!";
+    } else {
+        return 0;
+    }
+    if (!checks::gateOpen(MPO_MSG_TYPE_ERROR)) return 0;
+    return reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_IN_PLACE_NOT_ALLOWED,
+                         std::string(": ") + name + " is MPI_IN_PLACE" + why, commHistories());
+}
+
+int MPO_Collective::checkArrayGiven(const int* array, const char* name) {
+    if (array) return 0;
+    return checks::checkArray(*this, array, peerCount(), name, commHistories());
+}
+
 int MPO_Collective::checkCount(int count, std::string name) {
     std::ostringstream detail;
     if (count < 0) {

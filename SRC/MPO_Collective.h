@@ -53,6 +53,30 @@ protected:
     // count and datatype of that side, so they are not judged.
     static bool inPlace(const void* buffer) { return buffer == MPI_IN_PLACE; }
 
+    // Where a collective of an intracommunicator takes MPI_IN_PLACE for a
+    // buffer: nowhere, at the root only, or at every process.  On an
+    // intercommunicator no collective takes it.
+    enum class InPlace { Never, AtRoot, Everywhere };
+    // MPI_IN_PLACE as the buffer named name where rule does not take it: an
+    // Error of the process that passed it.  On an intracommunicator it is
+    // judged only where the buffer is significant (a receive buffer of a
+    // rooted call at the root only, and so the send buffer of MPI_Scatter
+    // and MPI_Scatterv); atRoot says that this process is the root.  On an
+    // intercommunicator it is an Error wherever it stands, and the real
+    // call, which this library may not survive, is refused.  Returns the
+    // code sent, or 0.
+    int checkInPlace(const void* buffer, const char* name, InPlace rule, bool significant = true,
+                     bool atRoot = false);
+
+    // A count or displacement array, one entry per process of the group the
+    // call sends to or receives from, that is null where it is read.
+    int checkArrayGiven(const int* array, const char* name);
+
+    // Set by a check that met an argument this library would not survive:
+    // the call class then returns checks::refuseArgument(comm) in place of
+    // the real call.
+    bool refused = false;
+
     // Whether comm is a live intercommunicator (asked only of a registered
     // one, and once per call).
     bool commIsInter() const;

@@ -16,7 +16,7 @@ int MPO_Completion::checkPrerequisites() {
     return 0;
 }
 
-int MPO_Completion::checkRequestCountArray() { return checkCountOfRequests(count); }
+int MPO_Completion::checkRequestCountArray() { return checkCountOfRequests(count, requests); }
 
 int MPO_Completion::checkRequestArray() {
     // MPI_Cancel needs a request; a wait takes MPI_REQUEST_NULL as done.

@@ -28,7 +28,7 @@ int MPO_Elementcounts::checkCountUndefined() {
 int MPO_Elementcounts::checkAndCall(int (*real)(const MPI_Status*, MPI_Datatype, int*)) {
     checkPrerequisites();
     our_datatype_traces->findAndAddUsage(datatype, getSourceLocation());
-    if (!status || !count) return datatypes::refuseNullPointer();
+    if (!status || !count) return checks::refuseArgument();
     const int result = real(status, datatype, count);
     if (result == MPI_SUCCESS) checkCountUndefined();
     return result;

@@ -84,6 +84,10 @@ int MPO_Errhandlers::reportErrhandlerNotValid(const MPI_Errhandler* historyOf) c
     return checks::report(*this, MPO_MSG_TYPE_ERROR, ERR_ERRHANDLER_NOT_VALID, text);
 }
 
+int MPO_Errhandlers::checkHandlerVariable(const MPI_Errhandler* variable) const {
+    return checks::checkPointer(*this, variable, "errhandler", {});
+}
+
 int MPO_Errhandlers::checkCommOf(const MPO_Comm& comm, bool withHistory) const {
     if (withHistory) return checks::checkCommunicator(*this, comm, checks::kCommSpaced, {checks::commHistory(comm, "comm")});
     return checks::checkCommunicator(*this, comm, checks::kCommSpaced, {});

@@ -55,6 +55,9 @@ protected:
     // "errhandler is not valid!" (code 56), gated; with the handler's history
     // named "errhandler" when a handler is given.
     int reportErrhandlerNotValid(const MPI_Errhandler* historyOf) const;
+    // The caller's handler variable (MPI_Errhandler_create, _get, _free),
+    // which the checks read or write through: null is an error of its own.
+    int checkHandlerVariable(const MPI_Errhandler* variable) const;
 
     // The communicator check of MPI_Errhandler_get and MPI_Errhandler_set,
     // with the communicator's history or without.

@@ -30,7 +30,8 @@ int MPO_Graph::checkNewGraphSize(int nnodes, const checks::Histories& histories)
 
 int MPO_Graph::checkNewGraphEdges(int nnodes, const int* index, const int* edges,
                                   const checks::Histories& histories) {
-    if (nnodes < 1 || !index || !checks::gateOpen(MPO_MSG_TYPE_ERROR)) return 0;
+    if (nnodes < 1 || !checks::gateOpen(MPO_MSG_TYPE_ERROR)) return 0;
+    if (!index) return checks::checkPointer(*this, index, "index", histories);
     int result = 0;
     int reach = 0;  // the edges that the valid part of index accounts for
     for (int i = 0; i < nnodes; ++i) {
@@ -48,7 +49,8 @@ int MPO_Graph::checkNewGraphEdges(int nnodes, const int* index, const int* edges
         result = checks::reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_INDEX_NEGATIVE, detail.str(), histories);
         break;
     }
-    for (int i = 0; edges && i < reach; ++i) {
+    if (reach > 0 && !edges) return checks::checkPointer(*this, edges, "edges", histories);
+    for (int i = 0; i < reach; ++i) {
         const int edge = edges[i];
         if (edge >= 0 && edge < nnodes) continue;
         std::ostringstream detail;

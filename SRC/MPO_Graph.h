@@ -31,7 +31,8 @@ protected:
     // The index and edges of a new graph of nnodes: index must be
     // non-negative and non-decreasing, and edges are read only as far as
     // the valid part of index reaches; every edge names a node of the new
-    // graph, 0 to nnodes - 1.
+    // graph, 0 to nnodes - 1.  A null index or edges that would be read is
+    // reported instead.
     int checkNewGraphEdges(int nnodes, const int* index, const int* edges, const checks::Histories& histories);
 };
 

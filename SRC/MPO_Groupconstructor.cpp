@@ -47,7 +47,13 @@ MPO_Groupconstructor::MPO_Groupconstructor(MPO_Group group1, MPO_Group group2, M
 int MPO_Groupconstructor::checkPrerequisites() {
     if (numGroups >= 1) checkGroup(0);
     if (numGroups >= 2) checkGroup2(0);
+    checkNewgroup();
     return 0;
+}
+
+int MPO_Groupconstructor::checkNewgroup() {
+    return checks::checkPointer(*this, newgroup, "newgroup",
+                                {checks::groupHistory(group1, "group1"), checks::groupHistory(group2, "group2")});
 }
 
 int MPO_Groupconstructor::checkGroup(int /*which*/) { return groups::checkArgument(*this, 1, group1, group2); }
@@ -98,6 +104,10 @@ int MPO_Groupconstructor::checkCountGroup(int n, const std::string& countName, c
 // Every entry is read once; a repeat is found by the marks of the group's
 // ranks, so a list as long as the group costs as much as reading it.
 int MPO_Groupconstructor::checkRankArray(int n, const int* ranks) {
+    if (n > 0 && !ranks) {
+        checks::checkPointer(*this, ranks, "ranks", {checks::groupHistory(group1, "group")});
+        return 1;
+    }
     // A null or unknown group has been reported; the library is not asked
     // about it, and without its size the list cannot be judged.
     if (!checks::gateOpen(MPO_MSG_TYPE_ERROR) || !groups::usable(group1)) return 1;
@@ -130,6 +140,7 @@ int MPO_Groupconstructor::checkRankArray(int n, const int* ranks) {
 // stride can overflow the arithmetic; the ranks of sound triplets are
 // walked against marks of the group's size, whatever the triplets span.
 int MPO_Groupconstructor::checkRangeArray(int n, const int (*ranges)[3]) {
+    if (n > 0 && !ranges) return checks::checkPointer(*this, ranges, "ranges", {checks::groupHistory(group1, "group")});
     // Without messages nothing the walk finds matters; a null or unknown
     // group has been reported and is not asked about.
     if (!checks::gateOpen(MPO_MSG_TYPE_ERROR) || !groups::usable(group1) || n <= 0 || !ranges) return ERR_SUCCESS;

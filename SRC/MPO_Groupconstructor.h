@@ -26,6 +26,8 @@ public:
     virtual int insertGroup();
     // The checks of a call's further arguments (rank and triplet lists).
     virtual int checkPrerequisites2() { return 0; }
+    // The variable that receives the new group.
+    int checkNewgroup();
 
     // A group that a call handed out counts one more reference of it.  The
     // first reference of a group records its creation at where and returns
@@ -47,6 +49,9 @@ protected:
     // MPI_Group_range_excl against group1.  Returns the code of the last
     // finding, or 0.
     int checkRangeArray(int n, const int (*ranges)[3]);
+    // This library reads the triplets without testing for null: the two
+    // calls then return checks::refuseArgument() in place of the real call.
+    static bool rangesRefused(int n, const int (*ranges)[3]) { return n > 0 && !ranges; }
     // The use of the input groups, before the real call.
     void recordUsage();
 

@@ -88,7 +88,9 @@ int MPO_Initiator::checkComm() { return pt2pt::checkComm(*this, comm, kComm, out
 // never a value at all): only its value is kept, to be compared.
 int MPO_Initiator::checkRequest() {
     before = request ? *request : MPI_REQUEST_NULL;
-    return 0;
+    if (request) return 0;
+    return checks::checkPointer(*this, request, "request",
+                                {checks::commHistory(comm, "comm"), checks::datatypeHistory(datatype, "datatype")});
 }
 
 void MPO_Initiator::recordUsage(Usage order) {

@@ -34,6 +34,7 @@ public:
     virtual int checkComm();
     // Notes what the request variable holds before the real call: a request
     // it still holds may be lost when the call writes the new one over it.
+    // A null variable, which the call would write through, is an error.
     virtual int checkRequest();
 
     // At MPI_Finalize: one error for each request that an initiation wrote

@@ -57,8 +57,14 @@ MPO_RequestRegistry& MPO_Requestcall::registry() {
     return requests;
 }
 
-int MPO_Requestcall::checkCountOfRequests(int count) {
-    if (count >= 0 || !checks::gateOpen(MPO_MSG_TYPE_ERROR)) return ERR_SUCCESS;
+int MPO_Requestcall::checkCountOfRequests(int count, const MPI_Request* requests) {
+    if (count > 0) {
+        const int id = getId();
+        const bool one = id == MPO_CALL_ID_WAIT || id == MPO_CALL_ID_TEST || id == MPO_CALL_ID_START ||
+                         id == MPO_CALL_ID_CANCEL || id == MPO_CALL_ID_REQUEST_FREE;
+        return checks::checkPointer(*this, requests, one ? "request" : "array_of_requests", {});
+    }
+    if (count == 0 || !checks::gateOpen(MPO_MSG_TYPE_ERROR)) return ERR_SUCCESS;
     std::stringstream text;
     text << checks::labelOf(MPO_MSG_TYPE_ERROR) << getCallname() << ": count of requests = " << count << " less than 0!"
          << "\n";

@@ -27,8 +27,10 @@ protected:
     // takes it from here before it judges anything.
     static MPO_RequestRegistry& registry();
 
-    // A count of requests below 0: error 89.  A count of 0 is legal.
-    int checkCountOfRequests(int count);
+    // A count of requests below 0: error 89.  A count of 0 is legal.  The
+    // array of a positive count (the one request of MPI_Wait, MPI_Test,
+    // MPI_Start, MPI_Cancel and MPI_Request_free) must not be null.
+    int checkCountOfRequests(int count, const MPI_Request* requests);
 
     // A finding about request i of the call's array (for a single-request
     // call, i is 0), with the request's history as "request[i]".

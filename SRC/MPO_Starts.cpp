@@ -16,7 +16,7 @@ int MPO_Starts::checkPrerequisites() {
     return 0;
 }
 
-int MPO_Starts::checkRequestCountArray() { return checkCountOfRequests(count); }
+int MPO_Starts::checkRequestCountArray() { return checkCountOfRequests(count, requests); }
 
 int MPO_Starts::checkRequestArray() {
     const MPO_RequestRegistry& registered = registry();

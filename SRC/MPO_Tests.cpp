@@ -13,7 +13,7 @@ int MPO_Tests::checkPrerequisites() {
     return 0;
 }
 
-int MPO_Tests::checkRequestCountArray() { return checkCountOfRequests(count); }
+int MPO_Tests::checkRequestCountArray() { return checkCountOfRequests(count, requests); }
 
 int MPO_Tests::checkRequestArray() {
     before = judgeRequests(requests, count, &MPO_RequestRegistry::judgeCompletion);

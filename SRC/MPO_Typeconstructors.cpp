@@ -93,8 +93,7 @@ int MPO_Typeconstructors::checkBlocklengths(const int* blocklengths, const check
 }
 
 int MPO_Typeconstructors::checkArray(const void* array, const char* name, const checks::Histories& histories) {
-    if (count <= 0) return ERR_SUCCESS;
-    return checks::checkPointer(*this, array, name, histories);
+    return checks::checkArray(*this, array, count, name, histories);
 }
 
 int MPO_Typeconstructors::checkNewtype(const MPI_Datatype* newtype) {

@@ -70,10 +70,6 @@ const checks::DetailTable& bufferDetails() {
     return details;
 }
 
-int refuseNullPointer() {
-    PMPI_Comm_call_errhandler(MPI_COMM_WORLD, MPI_ERR_ARG);
-    return MPI_ERR_ARG;
-}
 }  // namespace datatypes
 
 void MPO_Typehandlers::recordUsage() { our_datatype_traces->findAndAddUsage(datatype, getSourceLocation()); }

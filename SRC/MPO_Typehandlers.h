@@ -52,11 +52,6 @@ int checkBufferDatatype(const MPO_Callobject& call, const MPO_Datatype& datatype
 // The texts of that check in MPI_Pack, MPI_Pack_size, MPI_Get_count and
 // MPI_Get_elements (MPI_Unpack words one of them otherwise).
 const checks::DetailTable& bufferDetails();
-
-// In place of a real call that would follow a null pointer it was given
-// (MPI_Get_count does): the library's answer to a bad argument, MPI_ERR_ARG
-// through the error handler of MPI_COMM_WORLD.
-int refuseNullPointer();
 }  // namespace datatypes
 
 }  // namespace MPO

@@ -119,6 +119,7 @@ int DebugServer::setErrorMessages() {
         {ERR_CART_TOPOLOGY_LARGER_THAN_COMM, "ERROR - New cartesian topology is greater than old communicator!"},
         {WARN_TOPOLOGY_SMALLER_THAN_COMM, "WARNING - New topology is smaller than old communicator!"},
         {WARN_CART_TOPOLOGY_SMALLER_THAN_COMM, "WARNING - New cartesian topology is smaller than old communicator!"},
+        {ERR_IN_PLACE_NOT_ALLOWED, "ERROR - MPI_IN_PLACE is not allowed here!"},
         {WARN_POSSIBLE_DEADLOCK, "WARNING - A Deadlock might have appeared !"},
         {ERR_NULL_POINTER, "ERROR - A pointer was null !"},
         {ERR_FILE_AMODE_DIFFERS, "ERROR - File access mode is not the same for all processes!"},

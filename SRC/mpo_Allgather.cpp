@@ -45,11 +45,14 @@ int MPO_Allgather::callNativeMPI() {
     MPO_Space::our_datatype_traces->findAndAddUsage(sendtype, getSourceLocation());
     MPO_Space::our_datatype_traces->findAndAddUsage(recvtype, getSourceLocation());
     MPO_Space::our_comm_traces->findAndAddUsage(comm, getSourceLocation());
+    if (refused) return checks::refuseArgument(comm);
     return PMPI_Allgather(sendbuf, sendcount, sendtype, recvbuf, recvcount, recvtype, comm);
 }
 
 // In place, each process's contribution is already in the receive buffer.
 int MPO_Allgather::checkPrerequisites2() {
+    checkInPlace(sendbuf, "sendbuf", InPlace::Everywhere);
+    checkInPlace(recvbuf, "recvbuf", InPlace::Never);
     const bool sendSide = !inPlace(sendbuf);
     if (sendSide) checkCount(sendcount, MSG_SENDCOUNT);
     checkCount(recvcount, MSG_RECVCOUNT);

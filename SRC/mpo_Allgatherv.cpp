@@ -45,12 +45,19 @@ int MPO_Allgatherv::callNativeMPI() {
     MPO_Space::our_datatype_traces->findAndAddUsage(sendtype, getSourceLocation());
     MPO_Space::our_datatype_traces->findAndAddUsage(recvtype, getSourceLocation());
     MPO_Space::our_comm_traces->findAndAddUsage(comm, getSourceLocation());
+    if (refused) return checks::refuseArgument(comm);
     return PMPI_Allgatherv(sendbuf, sendcount, sendtype, recvbuf, recvcounts, displs, recvtype, comm);
 }
 
 // In place, each process's block already lies in the receive buffer at its
 // displacement: the receive side is judged as ever, the send side not.
+// This library reads the receive counts without testing for null.
 int MPO_Allgatherv::checkPrerequisites2() {
+    checkInPlace(sendbuf, "sendbuf", InPlace::Everywhere);
+    checkInPlace(recvbuf, "recvbuf", InPlace::Never);
+    checkArrayGiven(recvcounts, "recvcounts");
+    checkArrayGiven(displs, "displs");
+    if (!recvcounts) refused = true;
     checkCountArray(recvcounts, MSG_RECVCOUNT);
     checkDisplacementArrayOfReceiver();
     checkDatatypeOfReceiver();

@@ -45,12 +45,15 @@ int MPO_Alltoall::callNativeMPI() {
     MPO_Space::our_datatype_traces->findAndAddUsage(sendtype, getSourceLocation());
     MPO_Space::our_datatype_traces->findAndAddUsage(recvtype, getSourceLocation());
     MPO_Space::our_comm_traces->findAndAddUsage(comm, getSourceLocation());
+    if (refused) return checks::refuseArgument(comm);
     return PMPI_Alltoall(sendbuf, sendcount, sendtype, recvbuf, recvcount, recvtype, comm);
 }
 
 // In place, the data sent comes from the receive buffer, with the receive
 // count and type.
 int MPO_Alltoall::checkPrerequisites2() {
+    checkInPlace(sendbuf, "sendbuf", InPlace::Everywhere);
+    checkInPlace(recvbuf, "recvbuf", InPlace::Never);
     const bool sendSide = !inPlace(sendbuf);
     if (sendSide) checkCount(sendcount, MSG_SENDCOUNT);
     checkCount(recvcount, MSG_RECVCOUNT);

@@ -48,10 +48,19 @@ int MPO_Alltoallv::callNativeMPI() {
     MPO_Space::our_datatype_traces->findAndAddUsage(sendtype, getSourceLocation());
     MPO_Space::our_datatype_traces->findAndAddUsage(recvtype, getSourceLocation());
     MPO_Space::our_comm_traces->findAndAddUsage(comm, getSourceLocation());
+    if (refused) return checks::refuseArgument(comm);
     return PMPI_Alltoallv(sendbuf, sendcounts, sdispls, sendtype, recvbuf, recvcounts, rdispls, recvtype, comm);
 }
 
 int MPO_Alltoallv::checkPrerequisites2(const int* counts, MPO_Datatype datatype, int side) {
+    checkInPlace(sendbuf, "sendbuf", InPlace::Everywhere);
+    checkInPlace(recvbuf, "recvbuf", InPlace::Never);
+    if (!inPlace(sendbuf)) {
+        checkArrayGiven(sendcounts, "sendcounts");
+        checkArrayGiven(sdispls, "sdispls");
+    }
+    checkArrayGiven(recvcounts, "recvcounts");
+    checkArrayGiven(rdispls, "rdispls");
     checkDisplacementArrayOfReceiver();
     checkDatatypeOfSender(counts, datatype, side);
     // In place, the data sent comes from the receive buffer, laid out by the

@@ -41,12 +41,15 @@ int MPO_Bcast::callNativeMPI() {
     checkPrerequisites2();
     MPO_Space::our_datatype_traces->findAndAddUsage(datatype, getSourceLocation());
     MPO_Space::our_comm_traces->findAndAddUsage(comm, getSourceLocation());
+    if (refused) return checks::refuseArgument(comm);
     return PMPI_Bcast(buffer, count, datatype, root, comm);
 }
 
 // On an intercommunicator the processes that pass MPI_PROC_NULL take no
-// part: their buffer, count and datatype are not significant.
+// part: their buffer, count and datatype are not significant.  The buffer
+// is sent at the root and received elsewhere: never in place.
 int MPO_Bcast::checkPrerequisites2() {
+    checkInPlace(buffer, "buffer", InPlace::Never);
     if (!takesNoPart(root)) {
         checkCount(count, MSG_COUNT);
         checkDatatypeSendRecv(count, datatype, KIND_OF_COUNT_PLAIN, KIND_OF_COLLECTIVE_CALL_OTHER);

@@ -49,6 +49,8 @@ int MPO_Cart_create::callNativeMPI() {
 int MPO_Cart_create::checkPrerequisites() {
     checkComm();
     checkTopologyCartNew();
+    checks::checkArray(*this, periods, ndims, "periods", {checks::commHistory(comm, "comm_old")});
+    checks::checkPointer(*this, comm_cart, "comm_cart", {checks::commHistory(comm, "comm_old")});
     return 0;
 }
 

@@ -38,6 +38,8 @@ std::istream& MPO_Cart_get::restore(std::istream& is) {
 int MPO_Cart_get::callNativeMPI() {
     checkPrerequisites();
     checkMaxDims();
+    checks::checkArrays(*this, maxdims, {{dims, "dims"}, {periods, "periods"}, {coords, "coords"}},
+                        {checks::commHistory(comm, "comm")});
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     return PMPI_Cart_get(comm, maxdims, dims, periods, coords);
 }

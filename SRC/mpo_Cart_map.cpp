@@ -45,6 +45,7 @@ int MPO_Cart_map::callNativeMPI() {
 int MPO_Cart_map::checkPrerequisites() {
     checkComm();
     checkTopologyCartNew();
+    checks::checkArray(*this, periods, ndims, "periods", {checks::commHistory(comm, "comm")});
     return 0;
 }
 

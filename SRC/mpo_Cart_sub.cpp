@@ -32,8 +32,15 @@ std::istream& MPO_Cart_sub::restore(std::istream& is) {
     return finishRestore(is);
 }
 
+// This library follows both pointers without testing them.
 int MPO_Cart_sub::callNativeMPI() {
     checkPrerequisites();
+    checks::checkPointer(*this, remain_dims, "remain_dims", {checks::commHistory(comm, "comm")});
+    checks::checkPointer(*this, newcomm, "newcomm", {checks::commHistory(comm, "comm")});
+    if (!remain_dims || !newcomm) {
+        our_comm_traces->findAndAddUsage(comm, getSourceLocation());
+        return checks::refuseArgument(comm);
+    }
     const int result = PMPI_Cart_sub(comm, remain_dims, newcomm);
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     registerCreated(result, newcomm);

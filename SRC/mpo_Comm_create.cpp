@@ -40,6 +40,7 @@ std::istream& MPO_Comm_create::restore(std::istream& is) {
 int MPO_Comm_create::callNativeMPI() {
     checkPrerequisites();
     checkGroup();
+    checks::checkPointer(*this, newcomm, "newcomm", {checks::commHistory(comm, "comm")});
     const int result = PMPI_Comm_create(comm, group, newcomm);
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     our_group_traces->findAndAddUsage(group, getSourceLocation());

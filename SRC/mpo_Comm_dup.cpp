@@ -33,6 +33,7 @@ std::istream& MPO_Comm_dup::restore(std::istream& is) {
 
 int MPO_Comm_dup::callNativeMPI() {
     checkPrerequisites();
+    checks::checkPointer(*this, newcomm, "newcomm", {checks::commHistory(comm, "comm")});
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     const int result = PMPI_Comm_dup(comm, newcomm);
     registerCreated(result, newcomm);

@@ -32,6 +32,7 @@ std::istream& MPO_Comm_group::restore(std::istream& is) {
 
 int MPO_Comm_group::checkPrerequisites() {
     checkComm();
+    checks::checkPointer(*this, newgroup, "group", {checks::commHistory(comm, "comm")});
     return 0;
 }
 

@@ -36,6 +36,7 @@ std::istream& MPO_Comm_remote_group::restore(std::istream& is) {
 // group constructors make do.
 int MPO_Comm_remote_group::callNativeMPI() {
     checkPrerequisites();
+    checks::checkPointer(*this, group, "group", {checks::commHistory(comm, "comm")});
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     const int result = PMPI_Comm_remote_group(comm, group);
     if (result == MPI_SUCCESS) MPO_Groupconstructor::enterCreated(group, getSourceLocation());

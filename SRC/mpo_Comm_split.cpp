@@ -38,6 +38,7 @@ std::istream& MPO_Comm_split::restore(std::istream& is) {
 int MPO_Comm_split::callNativeMPI() {
     checkPrerequisites();
     checkColor();
+    checks::checkPointer(*this, newcomm, "newcomm", {checks::commHistory(comm, "comm")});
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     const int result = PMPI_Comm_split(comm, color, key, newcomm);
     registerCreated(result, newcomm);

@@ -51,11 +51,13 @@ int MPO_Dims_create::checkPrerequisites() {
 // but 0.
 int MPO_Dims_create::checkDimsArray() {
     if (DEBUG_MODE < 0) return 0;
+    // Without the array there are no entries to judge.
+    if (ndims > 0 && !dims) return checks::checkArray(*this, dims, ndims, "dims", {});
     const long long bound = 1LL << 62;
     int result = 0;
     int zeros = 0;
     long long product = 1;
-    for (int i = 0; dims && i < ndims; ++i) {
+    for (int i = 0; i < ndims; ++i) {
         const int d = dims[i];
         if (d == 0) {
             ++zeros;

@@ -28,7 +28,7 @@ std::istream& MPO_Errhandler_create::restore(std::istream& is) {
 }
 
 // Only a missing handler variable is judged: the library fills it.
-int MPO_Errhandler_create::checkPrerequisites() { return errhandler ? 0 : reportErrhandlerNotValid(nullptr); }
+int MPO_Errhandler_create::checkPrerequisites() { return checkHandlerVariable(errhandler); }
 
 int MPO_Errhandler_create::callNativeMPI() {
     checkPrerequisites();

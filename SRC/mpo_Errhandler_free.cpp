@@ -32,7 +32,7 @@ int MPO_Errhandler_free::checkPrerequisites() { return checkAndEraseErrhandler()
 // The handle drops the reference it stands for; a handler that a
 // communicator still holds stays valid.  A missing variable is never read.
 int MPO_Errhandler_free::checkAndEraseErrhandler() {
-    if (!errhandler) return reportErrhandlerNotValid(nullptr);
+    if (!errhandler) return checkHandlerVariable(errhandler);
     const MPI_Errhandler freed = *errhandler;
     auto entry = our_errhandlers.find(freed);
     if (entry == our_errhandlers.end()) return reportErrhandlerNotValid(&freed);

@@ -40,7 +40,7 @@ int MPO_Errhandler_get::checkComm() { return checkCommOf(comm, true); }
 
 // The handler is only what the real call returns; a missing variable for it
 // is the one thing to judge, and it is never read.
-int MPO_Errhandler_get::checkErrhandler() { return errhandler ? 0 : reportErrhandlerNotValid(nullptr); }
+int MPO_Errhandler_get::checkErrhandler() { return checkHandlerVariable(errhandler); }
 
 // The returned handle is one more reference to the handler, which the
 // application frees in its turn.

@@ -47,12 +47,15 @@ int MPO_Gather::callNativeMPI() {
     MPO_Space::our_datatype_traces->findAndAddUsage(sendtype, getSourceLocation());
     MPO_Space::our_datatype_traces->findAndAddUsage(recvtype, getSourceLocation());
     MPO_Space::our_comm_traces->findAndAddUsage(comm, getSourceLocation());
+    if (refused) return checks::refuseArgument(comm);
     return PMPI_Gather(sendbuf, sendcount, sendtype, recvbuf, recvcount, recvtype, root, comm);
 }
 
 int MPO_Gather::checkPrerequisites2() {
     const RootRole role = rootRole(root);
     const bool atRoot = isRoot(role);
+    checkInPlace(sendbuf, "sendbuf", InPlace::AtRoot, true, role == RootRole::IntraRoot);
+    checkInPlace(recvbuf, "recvbuf", InPlace::Never, role == RootRole::IntraRoot);
     // In place, the root's own block is already in the receive buffer; the
     // root of an intercommunicator sends nothing.
     if (role == RootRole::Member || (role == RootRole::IntraRoot && !inPlace(sendbuf))) {

@@ -47,6 +47,7 @@ int MPO_Gatherv::callNativeMPI() {
     MPO_Space::our_datatype_traces->findAndAddUsage(sendtype, getSourceLocation());
     MPO_Space::our_datatype_traces->findAndAddUsage(recvtype, getSourceLocation());
     MPO_Space::our_comm_traces->findAndAddUsage(comm, getSourceLocation());
+    if (refused) return checks::refuseArgument(comm);
     return PMPI_Gatherv(sendbuf, sendcount, sendtype, recvbuf, recvcounts, displs, recvtype, root, comm);
 }
 
@@ -58,7 +59,11 @@ int MPO_Gatherv::callNativeMPI() {
 // displacements have one entry per process of the remote group.
 int MPO_Gatherv::checkPrerequisites2() {
     const RootRole role = rootRole(root);
+    checkInPlace(sendbuf, "sendbuf", InPlace::AtRoot, true, role == RootRole::IntraRoot);
+    checkInPlace(recvbuf, "recvbuf", InPlace::Never, role == RootRole::IntraRoot);
     if (isRoot(role)) {
+        checkArrayGiven(recvcounts, "recvcounts");
+        checkArrayGiven(displs, "displs");
         checkCountArray(recvcounts, MSG_RECVCOUNT);
         checkDatatypeOfReceiver();
     }

@@ -37,9 +37,11 @@ std::istream& MPO_Graph_create::restore(std::istream& is) {
     return finishRestore(is);
 }
 
+// This library writes the new communicator without testing the pointer.
 int MPO_Graph_create::callNativeMPI() {
     checkPrerequisites();
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
+    if (!comm_graph) return checks::refuseArgument(comm);
     const int result = PMPI_Graph_create(comm, nnodes, index, edges, reorder, comm_graph);
     registerCreated(result, comm_graph);
     return result;
@@ -50,6 +52,7 @@ int MPO_Graph_create::checkPrerequisites() {
     checkComm();
     checkTopologyNew();
     checkEdgeArray();
+    checks::checkPointer(*this, comm_graph, "comm_graph", {checks::commHistory(comm, "comm_old")});
     return 0;
 }
 

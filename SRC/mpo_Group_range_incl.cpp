@@ -1,5 +1,6 @@
 #include "mpo_Group_range_incl.h"
 
+#include "MPO_Checks.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -35,6 +36,7 @@ int MPO_Group_range_incl::callNativeMPI() {
     checkPrerequisites();
     checkPrerequisites2();
     recordUsage();
+    if (rangesRefused(n, ranges)) return checks::refuseArgument();
     const int result = PMPI_Group_range_incl(group1, n, ranges, newgroup);
     if (result == MPI_SUCCESS) insertGroup();
     return result;

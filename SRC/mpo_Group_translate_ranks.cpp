@@ -49,6 +49,8 @@ int MPO_Group_translate_ranks::callNativeMPI() {
 // more entries than the group has; MPI_PROC_NULL translates to itself.  So
 // each entry is judged alone against the size of group1.
 int MPO_Group_translate_ranks::checkRankArray() {
+    checks::checkArrays(*this, n, {{ranks1, "ranks1"}, {ranks2, "ranks2"}},
+                        {checks::groupHistory(group1, "group1"), checks::groupHistory(group2, "group2")});
     // A null or unknown group1 has been reported and is not asked about.
     if (!checks::gateOpen(MPO_MSG_TYPE_ERROR) || !groups::usable(group1) || n <= 0 || !ranks1) return 1;
     int size = -1;

@@ -65,6 +65,7 @@ int MPO_Intercomm_create::checkPrerequisites2() {
     checkLeaderLocal();
     if (leader) checkLeaderRemote();
     checkTag(MSG_TAG);
+    checks::checkPointer(*this, newintercomm, "newintercomm", {checks::commHistory(local_comm, "local_comm")});
     return 0;
 }
 

@@ -35,6 +35,7 @@ std::istream& MPO_Intercomm_merge::restore(std::istream& is) {
 
 int MPO_Intercomm_merge::callNativeMPI() {
     checkPrerequisites();
+    checks::checkPointer(*this, newintracomm, "newintracomm", {checks::commHistory(comm, "comm")});
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     const int result = PMPI_Intercomm_merge(comm, high, newintracomm);
     registerCreated(result, newintracomm);

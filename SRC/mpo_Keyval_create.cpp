@@ -1,5 +1,6 @@
 #include "mpo_Keyval_create.h"
 
+#include "MPO_Checks.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -28,9 +29,13 @@ std::istream& MPO_Keyval_create::restore(std::istream& is) {
     return finishRestore(is);
 }
 
-int MPO_Keyval_create::checkPrerequisites() { return 0; }
+int MPO_Keyval_create::checkPrerequisites() { return checks::checkPointer(*this, keyval, "keyval", {}); }
 
-// Key values are neither judged nor followed.
-int MPO_Keyval_create::callNativeMPI() { return PMPI_Keyval_create(copy_fn, delete_fn, keyval, extra_state); }
+// Key values are neither judged nor followed; only the variable that
+// receives one is looked for.
+int MPO_Keyval_create::callNativeMPI() {
+    checkPrerequisites();
+    return PMPI_Keyval_create(copy_fn, delete_fn, keyval, extra_state);
+}
 
 }  // namespace MPO

@@ -1,5 +1,6 @@
 #include "mpo_Op_create.h"
 
+#include "MPO_Checks.h"
 #include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
 #include "mpo-envvar.h"
@@ -31,10 +32,11 @@ std::istream& MPO_Op_create::restore(std::istream& is) {
     return finishRestore(is);
 }
 
-int MPO_Op_create::checkPrerequisites() { return 0; }
+int MPO_Op_create::checkPrerequisites() { return checks::checkPointer(*this, op, "op", {}); }
 
 // A failed call made no operator: nothing is registered then.
 int MPO_Op_create::callNativeMPI() {
+    checkPrerequisites();
     const int result = PMPI_Op_create(function, commute, op);
     if (result != MPI_SUCCESS || !op) return result;
     insertOp();

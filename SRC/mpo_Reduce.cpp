@@ -45,13 +45,17 @@ int MPO_Reduce::callNativeMPI() {
     MPO_Space::our_datatype_traces->findAndAddUsage(datatype, getSourceLocation());
     MPO_Space::our_op_traces->findAndAddUsage(op, getSourceLocation());
     MPO_Space::our_comm_traces->findAndAddUsage(comm, getSourceLocation());
+    if (refused) return checks::refuseArgument(comm);
     return PMPI_Reduce(sendbuf, recvbuf, count, datatype, op, root, comm);
 }
 
 // On an intercommunicator the processes that pass MPI_PROC_NULL take no
 // part: none of their other arguments is significant.
 int MPO_Reduce::checkPrerequisites2() {
-    const bool takesPart = !takesNoPart(root);
+    const RootRole role = rootRole(root);
+    const bool takesPart = role != RootRole::Idle;
+    checkInPlace(sendbuf, "sendbuf", InPlace::AtRoot, true, role == RootRole::IntraRoot);
+    checkInPlace(recvbuf, "recvbuf", InPlace::Never, role == RootRole::IntraRoot);
     if (takesPart) {
         checkCount(count, MSG_COUNT);
         checkReductionDatatype(count, datatype, op, KIND_OF_COLLECTIVE_CALL_REDUCE);

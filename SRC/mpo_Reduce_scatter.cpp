@@ -42,12 +42,16 @@ int MPO_Reduce_scatter::callNativeMPI() {
     MPO_Space::our_datatype_traces->findAndAddUsage(datatype, getSourceLocation());
     MPO_Space::our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     MPO_Space::our_op_traces->findAndAddUsage(op, getSourceLocation());
+    if (refused) return checks::refuseArgument(comm);
     return PMPI_Reduce_scatter(sendbuf, recvbuf, recvcounts, datatype, op, comm);
 }
 
 // The receive counts say what each process of the caller's own group
 // receives, on an intercommunicator as well.
 int MPO_Reduce_scatter::checkPrerequisites2() {
+    checkInPlace(sendbuf, "sendbuf", InPlace::Everywhere);
+    checkInPlace(recvbuf, "recvbuf", InPlace::Never);
+    checkArrayGiven(recvcounts, "recvcounts");
     checkCountArrayOf(recvcounts, MSG_RECVCOUNT, commSize());
     checkDatatypeArray();
     checkOp(op);

@@ -36,11 +36,11 @@ int MPO_Request_free::callNativeMPI() {
 
 int MPO_Request_free::checkPrerequisites() { return checkRequest(); }
 
-// Only a request that the variable really holds is judged: with a null
-// pointer the library reports the call.
+// Only a request that the variable really holds is judged; a null pointer
+// is a finding of its own, and the library reports the call.
 int MPO_Request_free::checkRequest() {
     freeing = requests ? *requests : MPI_REQUEST_NULL;
-    if (!requests) return ERR_SUCCESS;
+    if (!requests) return checkCountOfRequests(1, requests);
     return reportSingle(registry().judgeFree(freeing), freeing);
 }
 

@@ -43,10 +43,13 @@ int MPO_Scan::callNativeMPI() {
     MPO_Space::our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     MPO_Space::our_datatype_traces->findAndAddUsage(datatype, getSourceLocation());
     MPO_Space::our_op_traces->findAndAddUsage(op, getSourceLocation());
+    if (refused) return checks::refuseArgument(comm);
     return PMPI_Scan(sendbuf, recvbuf, count, datatype, op, comm);
 }
 
 int MPO_Scan::checkPrerequisites2() {
+    checkInPlace(sendbuf, "sendbuf", InPlace::Everywhere);
+    checkInPlace(recvbuf, "recvbuf", InPlace::Never);
     checkCount(count, MSG_COUNT);
     checkReductionDatatype(count, datatype, op, KIND_OF_COLLECTIVE_CALL_OTHER);
     checkOp(op);

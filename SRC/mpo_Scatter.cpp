@@ -47,12 +47,15 @@ int MPO_Scatter::callNativeMPI() {
     MPO_Space::our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     MPO_Space::our_datatype_traces->findAndAddUsage(sendtype, getSourceLocation());
     MPO_Space::our_datatype_traces->findAndAddUsage(recvtype, getSourceLocation());
+    if (refused) return checks::refuseArgument(comm);
     return PMPI_Scatter(sendbuf, sendcount, sendtype, recvbuf, recvcount, recvtype, root, comm);
 }
 
 int MPO_Scatter::checkPrerequisites2() {
     // The send side is significant at the root only.
     const RootRole role = rootRole(root);
+    checkInPlace(sendbuf, "sendbuf", InPlace::Never, role == RootRole::IntraRoot);
+    checkInPlace(recvbuf, "recvbuf", InPlace::AtRoot, true, role == RootRole::IntraRoot);
     if (isRoot(role)) {
         checkCount(sendcount, MSG_SENDCOUNT);
         checkDatatypeSendRecv(sendcount, sendtype, KIND_OF_COUNT_SEND, KIND_OF_COLLECTIVE_CALL_OTHER);

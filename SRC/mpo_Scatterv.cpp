@@ -47,6 +47,7 @@ int MPO_Scatterv::callNativeMPI() {
     MPO_Space::our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     MPO_Space::our_datatype_traces->findAndAddUsage(sendtype, getSourceLocation());
     MPO_Space::our_datatype_traces->findAndAddUsage(recvtype, getSourceLocation());
+    if (refused) return checks::refuseArgument(comm);
     return PMPI_Scatterv(sendbuf, sendcounts, displs, sendtype, recvbuf, recvcount, recvtype, root, comm);
 }
 
@@ -56,7 +57,11 @@ int MPO_Scatterv::callNativeMPI() {
 int MPO_Scatterv::checkPrerequisites2() {
     const RootRole role = rootRole(root);
     const bool atRoot = isRoot(role);
+    checkInPlace(sendbuf, "sendbuf", InPlace::Never, role == RootRole::IntraRoot);
+    checkInPlace(recvbuf, "recvbuf", InPlace::AtRoot, true, role == RootRole::IntraRoot);
     if (atRoot) {
+        checkArrayGiven(sendcounts, "sendcounts");
+        checkArrayGiven(displs, "displs");
         checkDisplacementArrayOfSender();
         checkDatatypeArrayOfSender();
     }

@@ -13,11 +13,11 @@ using namespace MPO;
 
 namespace {
 
-TEST(Catalogue, Holds165TextsExactly) {
+TEST(Catalogue, Holds166TextsExactly) {
     DebugServer::setErrorMessages();
     DebugServer::setErrorMessages();
-    EXPECT_EQ(DebugServer::TEPLAX_ERR_STRINGS.size(), 165u);
-    for (int missing : {59, 111, 160, 161, 162, 163, 164, 165, 166, 173, 174})
+    EXPECT_EQ(DebugServer::TEPLAX_ERR_STRINGS.size(), 166u);
+    for (int missing : {59, 160, 161, 162, 163, 164, 165, 166, 173, 174})
         EXPECT_EQ(DebugServer::TEPLAX_ERR_STRINGS.count(static_cast<TEPLAX_ERR_CODES>(missing)), 0u) << missing;
 
     struct { int code; const char* text; } rows[] = {
@@ -28,6 +28,7 @@ TEST(Catalogue, Holds165TextsExactly) {
         {69, "ERROR - Operator is MPO_OP_NULL!"},
         {101, "ERROR - Size is negative!"},
         {104, "ERROR - Tag is too big ( greather than TAG_UB)!"},
+        {111, "ERROR - MPI_IN_PLACE is not allowed here!"},
         {112, "WARNING - A Deadlock might have appeared !"},
         {148, "ERROR - Size is negative!"},
         {167, "Required Threadlevel not achieved"},

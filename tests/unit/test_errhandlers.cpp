@@ -235,8 +235,8 @@ TEST_F(Errhandlers, MissingHandlerVariable) {
     const char* calls[] = {"MPI_Errhandler_free", "MPI_Errhandler_get", "MPI_Errhandler_create"};
     ASSERT_EQ(sink.messages.size(), 3u);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(sink.messages[i].code, ERR_ERRHANDLER_NOT_VALID);
-        EXPECT_EQ(sink.messages[i].text, std::string("ERROR: ") + calls[i] + ": errhandler is not valid!\n");
+        EXPECT_EQ(sink.messages[i].code, ERR_NULL_POINTER);
+        EXPECT_EQ(sink.messages[i].text, std::string("ERROR: ") + calls[i] + ": errhandler is a null pointer!\n");
     }
     DEBUG_MODE = -1;
     sink.messages.clear();

@@ -91,9 +91,9 @@
 @expect-count 2 Text: ERROR: MPI_Errhandler_get: Communicator is MPI_COMM_NULL!
 @expect-count 2 Text: ERROR: MPI_Errhandler_set: Communicator is MPI_COMM_NULL!
 @reject Communicator is not valid!
-@expect-count 2 Text: ERROR: MPI_Errhandler_get: errhandler is not valid!
-@expect-count 2 Text: ERROR: MPI_Errhandler_free: errhandler is not valid!
-@expect-count 2 Text: ERROR: MPI_Errhandler_create: errhandler is not valid!
+@expect-count 2 Text: ERROR: MPI_Errhandler_get: errhandler is a null pointer!
+@expect-count 2 Text: ERROR: MPI_Errhandler_free: errhandler is a null pointer!
+@expect-count 2 Text: ERROR: MPI_Errhandler_create: errhandler is a null pointer!
 @expect-count 2 Text: ERROR: MPI_Errhandler_set: errhandler is not valid!
 @expect-count 12 Error from rank
 @reject Argument:

@@ -7,8 +7,8 @@
  * started and completed twenty times with MPI_Startall and MPI_Waitall, then
  * waited for inactive and freed; four concurrent sends to MPI_PROC_NULL;
  * the free of an active send; a receive cancelled; calls on no requests at
- * all; a send the library rejects, then the variable used again.  Both
- * application ranks run every idiom against each other.
+ * all (with null arrays too); a send the library rejects, then the variable
+ * used again.  Both application ranks run every idiom against each other.
 @np 3
 @exit 0
 @no-findings
@@ -190,6 +190,13 @@ int main(int argc, char** argv) {
     CALL(Testany, 0, reqs, &index, &flag, MPI_STATUS_IGNORE);
     CALL(Waitsome, 0, reqs, &outcount, indices, MPI_STATUSES_IGNORE);
     CALL(Testsome, 0, reqs, &outcount, indices, MPI_STATUSES_IGNORE);
+    /* Nothing is read of an array of no requests: it may be null. */
+    CALL(Waitall, 0, NULL, MPI_STATUSES_IGNORE);
+    CALL(Testall, 0, NULL, &flag, MPI_STATUSES_IGNORE);
+    CALL(Waitany, 0, NULL, &index, MPI_STATUS_IGNORE);
+    CALL(Testany, 0, NULL, &index, &flag, MPI_STATUS_IGNORE);
+    CALL(Waitsome, 0, NULL, &outcount, indices, MPI_STATUSES_IGNORE);
+    CALL(Testsome, 0, NULL, &outcount, indices, MPI_STATUSES_IGNORE);
 
     /* A send the library rejects (no buffer), then the variable used for a
      * correct one. */
