@@ -2,6 +2,8 @@
 
 #include "MPO_ReturnCounters.h"
 
+#include <sched.h>
+
 #include <cassert>
 #include <chrono>
 #include <cstdlib>
@@ -73,7 +75,14 @@ void DebugServer::runMainLoop() {
         if (MAX_TIMEOUT_ONE > 0) timer.sleep(MAX_TIMEOUT_ONE);
 
         // Until every client's first call has arrived the loop only reads.
-        while (drain() || uninitialised_clients > 0) {
+        bool arrived = false;
+        for (;;) {
+            if (drain()) {
+                arrived = true;
+                continue;
+            }
+            if (uninitialised_clients == 0) break;
+            yieldWhenIdle(false);
         }
 
         if (finished_clients > 0) {
@@ -99,6 +108,7 @@ void DebugServer::runMainLoop() {
         releaseWaiting();
         // Written while the released clients go on.
         syncLog();
+        yieldWhenIdle(arrived);
     }
 
     if (my_log) my_log->closeLog();
@@ -106,6 +116,20 @@ void DebugServer::runMainLoop() {
     our_returns.close();
     PMPI_Finalize();
     std::exit(serverExitStatus());
+}
+
+// While calls come, the server polls without pause: a checked call waits for
+// it.  Once nothing has come for a while the application computes or waits
+// in the library, and on a node with no core to spare the server's polling
+// would take a core from it: it then yields the processor between passes,
+// which costs nothing where the server has a core of its own.
+void DebugServer::yieldWhenIdle(bool arrived) {
+    const std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
+    if (arrived) {
+        last_arrival = now;
+        return;
+    }
+    if (now - last_arrival >= kIdleBeforeYield) sched_yield();
 }
 
 // A client released from a call that may block, whose shared counter says

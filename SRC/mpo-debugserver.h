@@ -67,6 +67,11 @@ private:
     void reportDeadlock();
     void release(int client, long pause);
     void releaseWaiting();
+    // Called once per pass, and per empty poll during start-up; arrived:
+    // whether a group was read.
+    void yieldWhenIdle(bool arrived);
+
+    static constexpr std::chrono::microseconds kIdleBeforeYield{100};
 
     Messenger& my_channel;
     MPO_LogFile* my_log = nullptr;
@@ -90,6 +95,7 @@ private:
     mutable bool logged_since_sync = false;  // a finding or an own message
     bool traced_since_sync = false;  // trace notes only
     std::chrono::steady_clock::time_point last_sync;
+    std::chrono::steady_clock::time_point last_arrival = std::chrono::steady_clock::now();
     std::vector<std::string> call_names;  // by call id, filled on first use
     mutable MPO_ByteReader reader;
 };
