@@ -64,7 +64,8 @@ void DebugServer::runMainLoop() {
     if (num_clients < 0) num_clients = 0;
     client_status.assign(static_cast<size_t>(num_clients), MPO_Clientstate());
     client_history.assign(static_cast<size_t>(num_clients), MPO_CallHistory());
-    // MAX_PEND_COUNT 0 or less still keeps the newest call.
+    // MAX_PEND_COUNT 0 or less still keeps the newest call; a history
+    // takes memory only as its calls come.
     for (MPO_CallHistory& h : client_history) h.setCapacity(MAX_PEND_COUNT > 1 ? static_cast<size_t>(MAX_PEND_COUNT) : 1);
     client_finished.assign(static_cast<size_t>(num_clients), 0);
     blocking_releases.assign(static_cast<size_t>(num_clients), 0);
@@ -98,8 +99,18 @@ void DebugServer::runMainLoop() {
                 client_status[i].setState(MPO_State(MPO_STATE_ID_PENDING));
         }
 
+        // A pass that has read nothing while every client is pending would
+        // only be repeated unchanged until something arrives: it stands for
+        // all the passes the run still lacks, so that a large count (set for
+        // a long history) does not put the report off for minutes of passes
+        // that look at the same thing.
         const bool allPending = allUnfinishedPending();
-        pending_streak = allPending ? pending_streak + 1 : 0;
+        if (!allPending)
+            pending_streak = 0;
+        else if (!arrived && MAX_PEND_COUNT >= 1 && pending_streak < MAX_PEND_COUNT)
+            pending_streak = MAX_PEND_COUNT;
+        else
+            ++pending_streak;
         if (TRACE_CALLS >= 0 && MAX_PEND_COUNT >= 0 && allPending && pending_streak == MAX_PEND_COUNT) {
             if (my_log) my_log->sync();
             deadlockTest();
