@@ -132,15 +132,31 @@ void DebugServer::runMainLoop() {
 // While calls come, the server polls without pause: a checked call waits for
 // it.  Once nothing has come for a while the application computes or waits
 // in the library, and on a node with no core to spare the server's polling
-// would take a core from it: it then yields the processor between passes,
-// which costs nothing where the server has a core of its own.
+// would take a core from it.  So it first yields the processor between
+// passes; but a process that yields still counts as running, and the
+// system may then leave it a core of its own while two application
+// processes share another.  Later it naps between passes: a sixteenth of
+// the time it has been idle, at most a millisecond, which delays the next
+// call by little against the gap before it.  The clock is read only once a
+// stretch of empty passes has gone on, so that the short gaps between calls
+// that flow cost no reading of it.
 void DebugServer::yieldWhenIdle(bool arrived) {
-    const std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
     if (arrived) {
-        last_arrival = now;
+        idle_passes = 0;
         return;
     }
-    if (now - last_arrival >= kIdleBeforeYield) sched_yield();
+    ++idle_passes;
+    if (idle_passes < kEmptyPassesPerLook) return;
+    const std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
+    if (idle_passes == kEmptyPassesPerLook) idle_since = now;
+    const std::chrono::steady_clock::duration idle = now - idle_since;
+    if (idle < kIdleBeforeYield) return;
+    if (idle < kIdleBeforeNap) {
+        sched_yield();
+        return;
+    }
+    const long nap = static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(idle).count() / 16);
+    timer.sleep(nap < kLongestNap ? nap : kLongestNap);
 }
 
 // A client released from a call that may block, whose shared counter says

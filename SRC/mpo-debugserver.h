@@ -72,6 +72,9 @@ private:
     void yieldWhenIdle(bool arrived);
 
     static constexpr std::chrono::microseconds kIdleBeforeYield{100};
+    static constexpr std::chrono::microseconds kIdleBeforeNap{1000};
+    static const long kLongestNap = 1000;  // microseconds
+    static const long kEmptyPassesPerLook = 64;
 
     Messenger& my_channel;
     MPO_LogFile* my_log = nullptr;
@@ -95,7 +98,8 @@ private:
     mutable bool logged_since_sync = false;  // a finding or an own message
     bool traced_since_sync = false;  // trace notes only
     std::chrono::steady_clock::time_point last_sync;
-    std::chrono::steady_clock::time_point last_arrival = std::chrono::steady_clock::now();
+    long idle_passes = 0;  // passes in a row that read nothing
+    std::chrono::steady_clock::time_point idle_since;
     std::vector<std::string> call_names;  // by call id, filled on first use
     mutable MPO_ByteReader reader;
 };
