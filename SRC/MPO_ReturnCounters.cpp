@@ -1,5 +1,7 @@
 #include "MPO_ReturnCounters.h"
 
+#include <unistd.h>
+
 namespace MPO {
 
 void MPO_ReturnCounters::open(MPI_Comm channel, int server) {
@@ -49,8 +51,20 @@ void MPO_ReturnCounters::open(MPI_Comm channel, int server) {
 #endif
 }
 
+// The free of the window waits for every process of the node, and the
+// library's wait spins: a process that finished early would take a core
+// from one that still computes.  So the processes first meet in a
+// non-blocking barrier that each tests between pauses, and free the window
+// once all are there.
 void MPO_ReturnCounters::close() {
 #if MPI_VERSION >= 3
+    if (m_node != MPI_COMM_NULL) {
+        MPI_Request arrived = MPI_REQUEST_NULL;
+        if (PMPI_Ibarrier(m_node, &arrived) == MPI_SUCCESS) {
+            int done = 0;
+            while (PMPI_Test(&arrived, &done, MPI_STATUS_IGNORE) == MPI_SUCCESS && !done) ::usleep(kClosePauseMicros);
+        }
+    }
     if (m_window != MPI_WIN_NULL) PMPI_Win_free(&m_window);
     if (m_node != MPI_COMM_NULL) PMPI_Comm_free(&m_node);
 #endif

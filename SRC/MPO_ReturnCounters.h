@@ -21,7 +21,7 @@ public:
     void open(MPI_Comm channel, int server);
     // Collective over the processes of each node, at the end: a client
     // after the second release of its MPI_Finalize, the server after its
-    // last pass.
+    // last pass.  Waits for the others without spinning.
     void close();
 
     // Client: whether its returns are counted in the shared word.
@@ -37,6 +37,10 @@ public:
     int64_t returns(int c) const { return __atomic_load_n(m_words[static_cast<size_t>(c)], __ATOMIC_ACQUIRE); }
 
 private:
+    // Between two looks at whether the node's processes have all come to
+    // close: short against a job's end, long against a compute phase.
+    static const unsigned kClosePauseMicros = 1000;
+
     MPI_Comm m_node = MPI_COMM_NULL;
     MPI_Win m_window = MPI_WIN_NULL;
     int64_t* m_own = nullptr;               // a client's own word

@@ -2,6 +2,8 @@
 
 #include "MPO_ReturnCounters.h"
 
+#include <sched.h>
+
 #include <cassert>
 #include <chrono>
 #include <cstdlib>
@@ -62,7 +64,8 @@ void DebugServer::runMainLoop() {
     if (num_clients < 0) num_clients = 0;
     client_status.assign(static_cast<size_t>(num_clients), MPO_Clientstate());
     client_history.assign(static_cast<size_t>(num_clients), MPO_CallHistory());
-    // MAX_PEND_COUNT 0 or less still keeps the newest call.
+    // MAX_PEND_COUNT 0 or less still keeps the newest call; a history
+    // takes memory only as its calls come.
     for (MPO_CallHistory& h : client_history) h.setCapacity(MAX_PEND_COUNT > 1 ? static_cast<size_t>(MAX_PEND_COUNT) : 1);
     client_finished.assign(static_cast<size_t>(num_clients), 0);
     blocking_releases.assign(static_cast<size_t>(num_clients), 0);
@@ -73,7 +76,14 @@ void DebugServer::runMainLoop() {
         if (MAX_TIMEOUT_ONE > 0) timer.sleep(MAX_TIMEOUT_ONE);
 
         // Until every client's first call has arrived the loop only reads.
-        while (drain() || uninitialised_clients > 0) {
+        bool arrived = false;
+        for (;;) {
+            if (drain()) {
+                arrived = true;
+                continue;
+            }
+            if (uninitialised_clients == 0) break;
+            yieldWhenIdle(false);
         }
 
         if (finished_clients > 0) {
@@ -89,8 +99,18 @@ void DebugServer::runMainLoop() {
                 client_status[i].setState(MPO_State(MPO_STATE_ID_PENDING));
         }
 
+        // A pass that has read nothing while every client is pending would
+        // only be repeated unchanged until something arrives: it stands for
+        // all the passes the run still lacks, so that a large count (set for
+        // a long history) does not put the report off for minutes of passes
+        // that look at the same thing.
         const bool allPending = allUnfinishedPending();
-        pending_streak = allPending ? pending_streak + 1 : 0;
+        if (!allPending)
+            pending_streak = 0;
+        else if (!arrived && MAX_PEND_COUNT >= 1 && pending_streak < MAX_PEND_COUNT)
+            pending_streak = MAX_PEND_COUNT;
+        else
+            ++pending_streak;
         if (TRACE_CALLS >= 0 && MAX_PEND_COUNT >= 0 && allPending && pending_streak == MAX_PEND_COUNT) {
             if (my_log) my_log->sync();
             deadlockTest();
@@ -99,6 +119,7 @@ void DebugServer::runMainLoop() {
         releaseWaiting();
         // Written while the released clients go on.
         syncLog();
+        yieldWhenIdle(arrived);
     }
 
     if (my_log) my_log->closeLog();
@@ -106,6 +127,36 @@ void DebugServer::runMainLoop() {
     our_returns.close();
     PMPI_Finalize();
     std::exit(serverExitStatus());
+}
+
+// While calls come, the server polls without pause: a checked call waits for
+// it.  Once nothing has come for a while the application computes or waits
+// in the library, and on a node with no core to spare the server's polling
+// would take a core from it.  So it first yields the processor between
+// passes; but a process that yields still counts as running, and the
+// system may then leave it a core of its own while two application
+// processes share another.  Later it naps between passes: a sixteenth of
+// the time it has been idle, at most a millisecond, which delays the next
+// call by little against the gap before it.  The clock is read only once a
+// stretch of empty passes has gone on, so that the short gaps between calls
+// that flow cost no reading of it.
+void DebugServer::yieldWhenIdle(bool arrived) {
+    if (arrived) {
+        idle_passes = 0;
+        return;
+    }
+    ++idle_passes;
+    if (idle_passes < kEmptyPassesPerLook) return;
+    const std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
+    if (idle_passes == kEmptyPassesPerLook) idle_since = now;
+    const std::chrono::steady_clock::duration idle = now - idle_since;
+    if (idle < kIdleBeforeYield) return;
+    if (idle < kIdleBeforeNap) {
+        sched_yield();
+        return;
+    }
+    const long nap = static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(idle).count() / 16);
+    timer.sleep(nap < kLongestNap ? nap : kLongestNap);
 }
 
 // A client released from a call that may block, whose shared counter says

@@ -68,6 +68,14 @@ private:
     void reportDeadlock();
     void release(int client, long pause);
     void releaseWaiting();
+    // Called once per pass, and per empty poll during start-up; arrived:
+    // whether a group was read.
+    void yieldWhenIdle(bool arrived);
+
+    static constexpr std::chrono::microseconds kIdleBeforeYield{100};
+    static constexpr std::chrono::microseconds kIdleBeforeNap{1000};
+    static const long kLongestNap = 1000;  // microseconds
+    static const long kEmptyPassesPerLook = 64;
 
     Messenger& my_channel;
     MPO_LogFile* my_log = nullptr;
@@ -91,6 +99,8 @@ private:
     mutable bool logged_since_sync = false;  // a finding or an own message
     bool traced_since_sync = false;  // trace notes only
     std::chrono::steady_clock::time_point last_sync;
+    long idle_passes = 0;  // passes in a row that read nothing
+    std::chrono::steady_clock::time_point idle_since;
     std::vector<std::string> call_names;  // by call id, filled on first use
     mutable MPO_ByteReader reader;
     std::vector<char> broken_said;  // per client: a broken group was said on stderr

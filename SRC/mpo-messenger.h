@@ -80,9 +80,6 @@ public:
 
     static const size_t kGroupSlot = 4096;
 
-    // Whether setCommunicator has run: before it the channel cannot carry
-    // anything.
-    bool isConnected() const { return m_comm != MPI_COMM_NULL; }
     int getDefaultPeer() const { return m_defaultPeer; }
     MPI_Comm getCommunicator() const { return m_comm; }
 

@@ -85,22 +85,26 @@ private:
 };
 
 // A client's newest calls, oldest first, in a ring that keeps its storage.
+// The ring grows as calls come, up to its capacity, so that a large
+// capacity costs only what the calls kept take.
 class MPO_CallHistory {
 public:
     // capacity 1 or more.
     void setCapacity(size_t capacity) {
-        m_entries.assign(capacity, CallTimestampPair());
+        m_entries.clear();
+        m_capacity = capacity > 0 ? capacity : 1;
         m_first = 0;
         m_count = 0;
     }
     // The slot for the newest call: the oldest one makes room when full.
     CallTimestampPair& append() {
-        const size_t capacity = m_entries.size();
-        if (m_count == capacity) {
-            m_first = (m_first + 1) % capacity;
+        if (m_count == m_capacity) {
+            m_first = (m_first + 1) % m_entries.size();
             --m_count;
         }
-        CallTimestampPair& slot = m_entries[(m_first + m_count) % capacity];
+        // Until the ring is full the oldest call stays in the first slot.
+        if (m_count == m_entries.size()) m_entries.emplace_back();
+        CallTimestampPair& slot = m_entries[(m_first + m_count) % m_entries.size()];
         ++m_count;
         return slot;
     }
@@ -113,6 +117,7 @@ public:
 
 private:
     std::vector<CallTimestampPair> m_entries;
+    size_t m_capacity = 1;
     size_t m_first = 0;
     size_t m_count = 0;
 };

@@ -14,6 +14,7 @@
 #include "MPO_ResourceGatherer.h"
 #include "mpo-envvar.h"
 #include "mpo-messenger.h"
+#include "profile/teplax_state.h"
 #include "mpo_MsgObject.h"
 #include "mpo_String.h"
 
@@ -229,6 +230,7 @@ int MPO_Finalize::callNativeMPI() {
     // makes the job's status say it too.
     if (outputLost()) our_channel.sendGroup(FAMILY_ID_AUXILIARY, AUXILIARY_ID_OUTPUT_LOST, nullptr, -1);
     our_channel.sendGroupAndWait(FAMILY_ID_AUXILIARY, AUXILIARY_ID_FINALIZE_DONE, nullptr, -1);
+    MPO_run_state = MPO_RUN_FINISHED;
     our_returns.close();
     return PMPI_Finalize();
 }

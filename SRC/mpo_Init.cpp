@@ -8,6 +8,7 @@
 #include "mpo-debugserver.h"
 #include "mpo-envvar.h"
 #include "mpo-messenger.h"
+#include "profile/teplax_state.h"
 
 namespace MPO {
 
@@ -37,6 +38,7 @@ int MPO_Init::initCommAndEnv() {
     PMPI_Comm_split(MPI_COMM_WORLD, rank == size - 1 ? 1 : 0, rank, &our_mpi_comm_world);
     our_channel.setCommunicator(MPI_COMM_WORLD);
     our_returns.open(MPI_COMM_WORLD, size - 1);
+    MPO_run_state = MPO_RUN_SERVED;
     setSettingNotices(rank == size - 1);
     DEBUG_MODE = readIntSetting("TEPLAX_DEBUG_MODE", DEBUG_MODE_DEFAULT);
     INTERFACE_MODE = readIntSetting("TEPLAX_INTERFACE_MODE", INTERFACE_MODE_DEFAULT);

@@ -1,5 +1,6 @@
 // MPI_Init_thread: the start-up of MPI_Init through PMPI_Init_thread, with
-// the thread level the application required on the wire.
+// the thread level the application required on the wire; it grants at
+// most MPI_THREAD_SERIALIZED.
 #ifndef MPO_INIT_THREAD_H
 #define MPO_INIT_THREAD_H
 

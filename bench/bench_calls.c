@@ -3,6 +3,7 @@
  * rank 0 prints the time per call of each loop.
  *
  *   bench_calls ITERATIONS [locations]
+ *   bench_calls UNITS alone|all
  *
  * Loops: a ping-pong of one int between ranks 0 and 1 (the others wait at
  * the barrier), MPI_Comm_rank on every rank, MPI_Allreduce of one int and
@@ -21,7 +22,15 @@
  * CHECKED UNCHECKED" lines: the unchecked times are the plain cost where
  * these processes run.  With "locations" it starts with MPI_SOURCEINFO_Init
  * and the exchange carries its source locations, so the checker keeps a
- * full history of every request. */
+ * full history of every request.
+ *
+ * "alone" and "all" measure what the checker's own processes take from an
+ * application that computes: after a barrier, rank 0 computes UNITS units of
+ * work while every other rank goes on to MPI_Finalize ("alone"), or every
+ * rank computes them ("all"); the program prints "compute_alone SECONDS" or
+ * "compute_all SECONDS" (the slowest rank's time), the time of the work
+ * alone.  Run on as many cores as application processes, the checked run's
+ * server and finished processes then share those cores. */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -146,6 +155,38 @@ static double exchange(MPI_Comm comm, int outstanding) {
     return t;
 }
 
+/* One unit: a chain of dependent floating-point steps that no compiler can
+ * shorten, about a millisecond. */
+static double work(long units) {
+    volatile double sink = 0.0;
+    double x = 1.0;
+    long u, i;
+    for (u = 0; u < units; ++u) {
+        for (i = 0; i < 1000000; ++i) x = x * 1.0000001 + 1e-9;
+        sink += x;
+    }
+    return sink;
+}
+
+/* The compute modes; returns the exit status. */
+static int compute(const char* mode, long units) {
+    const int all = strcmp(mode, "all") == 0;
+    double seconds = 0.0, slowest = 0.0;
+    MPI_Barrier(MPI_COMM_WORLD);
+    if (all || rank == 0) {
+        double t0 = MPI_Wtime();
+        work(units);
+        seconds = MPI_Wtime() - t0;
+    }
+    if (all) {
+        MPI_Reduce(&seconds, &slowest, 1, MPI_DOUBLE, MPI_MAX, 0, MPI_COMM_WORLD);
+        seconds = slowest;
+    }
+    if (rank == 0) printf("compute_%s %.6f\n", all ? "all" : "alone", seconds);
+    MPI_Finalize();
+    return 0;
+}
+
 static double isend_64(MPI_Comm comm) { return exchange(comm, 64); }
 static double isend_4096(MPI_Comm comm) { return exchange(comm, 4096); }
 
@@ -170,6 +211,11 @@ static double timed(Loop loop, MPI_Comm comm) {
 int main(int argc, char** argv) {
     size_t k;
     n = argc > 1 ? atol(argv[1]) : 100000;
+    if (argc > 2 && (strcmp(argv[2], "alone") == 0 || strcmp(argv[2], "all") == 0)) {
+        MPI_Init(&argc, &argv);
+        MPI_Comm_rank(MPI_COMM_WORLD, &rank);
+        return compute(argv[2], n);
+    }
 #ifdef TEPLAX_BENCH_CHECKED
     located = argc > 2 && strcmp(argv[2], "locations") == 0;
     if (located)

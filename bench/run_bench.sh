@@ -16,7 +16,12 @@
 # the unchecked one, and that extra in plain half round trips (the
 # unchecked ping-pong: one message from one process to another).  Then the
 # server's throughput in the MPI_Comm_rank loop and its resident memory
-# early in the first checked run and at its end.  The checked runs write
+# early in the first checked run and at its end.  Last, what the checker's
+# own processes take from an application that computes on a full node:
+# every run restricted to CLIENTS cores (the checked run adds the server),
+# the time of rank 0 computing while the other ranks have finished
+# ("alone") and of every rank computing while the server is idle ("all"),
+# plain and checked, and their ratio.  The checked runs write
 # their logs into a scratch directory; TEPLAX_* settings pass through, e.g.
 #   TEPLAX_TRACE_CALLS=0 bash bench/run_bench.sh 8
 set -euo pipefail
@@ -61,6 +66,22 @@ for r in $(seq 1 "$repeats"); do
   checked_run "$scratch/located.$r" "$scratch/memory_located.$r" locations
 done
 
+# The first CLIENTS processors that this shell may use.
+cores=$(awk '/^Cpus_allowed_list/{print $2}' /proc/self/status | tr ',' '\n' |
+        awk -F- '{for (c = $1; c <= ($2 == "" ? $1 : $2); c++) print c}' | head -n "$clients" | paste -sd, -)
+compute_units=300
+on_cores() {
+  local np=$1
+  shift
+  (cd "$scratch/work" && TEPLAX_RUN_SECONDS=600 taskset -c "$cores" bash "$root/scripts/mpirun.sh" "$np" --bind-to none "$@")
+}
+for r in $(seq 1 "$repeats"); do
+  for mode in alone all; do
+    on_cores "$clients" "$root/$build/bench_calls_plain" "$compute_units" "$mode" > "$scratch/compute_plain_$mode.$r"
+    on_cores $((clients + 1)) "$root/$build/bench_calls_checked" "$compute_units" "$mode" > "$scratch/compute_checked_$mode.$r"
+  done
+done
+
 # One line per loop: the median over the repeats of the given column.
 medians() {
   local column=$1
@@ -83,4 +104,10 @@ printf '%-11s %9s %10s %10s %9s %11s %10s\n' loop "plain us" "unchkd us" "checke
 join "$scratch/plain.med" "$scratch/unchecked.med" | join - "$scratch/checked.med" | join - "$scratch/located.med" |
   awk -v h="$hrt" '{printf "%-11s %9.3f %10.3f %10.3f %9.3f %11.1f %10.3f\n", $1, $2, $3, $4, $4 - $3, (h > 0 ? ($4 - $3) / h : 0), $5}'
 awk -v c="$clients" '$1=="comm_rank"{printf "server throughput in comm_rank: %.0f calls/s\n", c * 1e6 / $2}' "$scratch/checked.med"
+for mode in alone all; do
+  plain=$(medians 2 "$scratch"/compute_plain_$mode.* | awk '{print $2}')
+  checked=$(medians 2 "$scratch"/compute_checked_$mode.* | awk '{print $2}')
+  awk -v m="$mode" -v p="$plain" -v c="$checked" -v n="$clients" \
+    'BEGIN {printf "computing %-5s on %d cores: plain %.3f s, checked %.3f s, ratio %.2f\n", m, n, p, c, (p > 0 ? c / p : 0)}'
+done
 echo "server memory: $(head -n 1 "$scratch/memory.1" 2>/dev/null || echo '?') kB early, $(tail -n 1 "$scratch/memory.1" 2>/dev/null || echo '?') kB at the end"

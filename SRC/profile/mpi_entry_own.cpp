@@ -32,12 +32,13 @@ int startUp(Make make, int line, char* file) {
     return sendAlways(*call);
 }
 
-// Before MPI_Init and after MPI_Finalize there is no channel to the
-// server: only the real library can answer.
+// Before MPI_Init (also from a static constructor of another library) and
+// after MPI_Finalize no server serves the process: only the real library
+// can answer.
 int initialized(int* flag, int line, char* file) {
     int finalized = 0;
     PMPI_Finalized(&finalized);
-    if (!MPO::MPO_Space::our_channel.isConnected() || finalized) return PMPI_Initialized(flag);
+    if (MPO::MPO_run_state != MPO_RUN_SERVED || finalized) return PMPI_Initialized(flag);
     MPO_in_profile = MPO_PROFILE_IN_CALL;
     MPO::MPO_Initialized call(flag);
     MPO_in_profile = MPO_PROFILE_CHECKING;
@@ -46,8 +47,10 @@ int initialized(int* flag, int line, char* file) {
 }
 
 // MPI_Finalize goes through the server even while checking is off, since
-// the server waits for every client's shutdown.
+// the server waits for every client's shutdown; without a server (before
+// start-up, or a second time) the library alone answers.
 int finalize(int line, char* file) {
+    if (MPO::MPO_run_state != MPO_RUN_SERVED) return PMPI_Finalize();
     MPO::MPO_Finalize call;
     if (line != 0) call.setSourceLocation(line, file);
     MPO_in_profile = MPO_PROFILE_IN_CALL;

@@ -2,6 +2,7 @@
 #include "teplax_state.h"
 
 unsigned long MPO::MPO_switched_off_count = 0;
+int MPO::MPO_run_state = MPO_RUN_NOT_STARTED;
 
 extern "C" {
 

@@ -18,11 +18,23 @@ enum MPO_PROFILE_STATE {
     MPO_PROFILE_IN_CALL = 2,
 };
 
+// Whether the debug server serves this process: not before start-up has
+// connected the channel, nor after the second release of MPI_Finalize.  The
+// entry points that may run before MPI_Init (from another library's static
+// constructors, before the checker's own have run) test it, so it is a
+// plain int whose 0, "not started", is in the program image.
+enum MPO_RUN_STATE {
+    MPO_RUN_NOT_STARTED = 0,
+    MPO_RUN_SERVED = 1,
+    MPO_RUN_FINISHED = 2,
+};
+
 // How many times the application has switched checking off.  Handles that
 // the library hands out meanwhile escape the registries, so a registry that
 // knows a handle only as gone learns from this that it may be in use again.
 namespace MPO {
 extern unsigned long MPO_switched_off_count;
+extern int MPO_run_state;
 }
 
 #endif

@@ -10,6 +10,9 @@ every case; a case adds its own.
   @np N                processes (one more than the application needs)
   @env KEY=VALUE       environment of the run
   @args A B ...        arguments of the program
+  @preload             the program is built without the checker, and every
+                       process of the run preloads it (LD_PRELOAD, the
+                       library that TEPLAX_LIBRARY names)
   @exit CODE|timeout   expected exit status; "timeout": the job must still
                        be running when its time is up (a deadlocked run),
                        whether it then ends at once or has to be killed
@@ -110,9 +113,15 @@ def main():
     source, case, exe, scratch, mpirun = sys.argv[1:6]
     directives = parse(source)[case]
     np_, args, env, seconds, expected_exit, log = "3", [], dict(os.environ), "30", "0", "TeplaxLog.txt"
+    preload = []
     for word, rest in directives:
         if word == "np":
             np_ = rest
+        elif word == "preload":
+            if not os.environ.get("TEPLAX_LIBRARY"):
+                print("case %s of %s: @preload needs TEPLAX_LIBRARY" % (case, os.path.basename(source)))
+                return 1
+            preload = ["-x", "LD_PRELOAD=" + os.environ["TEPLAX_LIBRARY"]]
         elif word == "args":
             args = rest.split()
         elif word == "env":
@@ -127,7 +136,7 @@ def main():
     shutil.rmtree(scratch, ignore_errors=True)
     os.makedirs(scratch)
     env["TEPLAX_RUN_SECONDS"] = seconds
-    run = subprocess.run(["bash", mpirun, np_, exe] + args, cwd=scratch, env=env,
+    run = subprocess.run(["bash", mpirun, np_] + preload + [exe] + args, cwd=scratch, env=env,
                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, errors="replace")
     failures = []
     if expected_exit == "timeout":

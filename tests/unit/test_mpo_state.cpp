@@ -83,6 +83,12 @@ TEST(CallHistory, KeepsTheNewestCallsOldestFirst) {
     one.append().assign(8, header, sizeof header, MPO_Timestamp(8), true);
     ASSERT_EQ(one.size(), 1u);
     EXPECT_EQ(one[0].getCallId(), 8);
+    // A capacity far beyond the calls that come takes no memory ahead.
+    MPO_CallHistory long_one;
+    long_one.setCapacity(2147483647);
+    for (int id = 1; id <= 5; ++id) long_one.append().assign(id, header, sizeof header, MPO_Timestamp(id), true);
+    ASSERT_EQ(long_one.size(), 5u);
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(long_one[i].getCallId(), static_cast<int>(i) + 1);
 }
 
 // A value beyond what the setting takes gets the nearest one it takes, one

@@ -78,25 +78,47 @@ struct ThreadStart : MPO_Init_thread {
     }
 };
 
+// A warning when the library granted less than the checker asked of it; a
+// note when the application required more than the checker grants.
 TEST_F(Table, ThreadLevelBelowTheRequiredOne) {
-    int single = MPI_THREAD_SINGLE, multiple = MPI_THREAD_MULTIPLE;
+    int single = MPI_THREAD_SINGLE, serialized = MPI_THREAD_SERIALIZED, multiple = MPI_THREAD_MULTIPLE;
     DEBUG_MODE = 0;
     EXPECT_EQ(ThreadStart(MPI_THREAD_MULTIPLE, &single).checkPrerequisites(), WARN_THREADLEVEL_NOT_ACHIEVED);
     EXPECT_EQ(ThreadStart(MPI_THREAD_FUNNELED, &multiple).checkPrerequisites(), 0);
     EXPECT_EQ(ThreadStart(MPI_THREAD_SINGLE, &single).checkPrerequisites(), 0);
+    EXPECT_EQ(ThreadStart(MPI_THREAD_MULTIPLE, &serialized).checkPrerequisites(), 0);
     INTERFACE_MODE = 1;
     ThreadStart(7, &single).checkPrerequisites();
     DEBUG_MODE = -1;
     EXPECT_EQ(ThreadStart(MPI_THREAD_MULTIPLE, &single).checkPrerequisites(), 0);
-    ASSERT_EQ(log.messages.size(), 2u);
-    EXPECT_EQ(log.messages[0].text,
-              "WARNING: MPI_Init_thread: provided is smaller than required(required: MPI_THREAD_MULTIPLE provided: "
-              "MPI_THREAD_SINGLE)\n");
-    EXPECT_EQ(log.messages[0].type, MPO_MSG_TYPE_WARNING);
-    EXPECT_EQ(log.messages[0].callId, MPO_CALL_ID_INIT_THREAD);
-    EXPECT_EQ(log.messages[1].text,
-              "WARNING: MPI_INIT_THREAD: provided is smaller than required(required: UNKNOWN Thread Level provided: "
-              "MPI_THREAD_SINGLE)\n");
+    const struct {
+        MPO_MSG_TYPE type;
+        const char* text;
+    } expected[] = {
+        {MPO_MSG_TYPE_WARNING,
+         "WARNING: MPI_Init_thread: provided is smaller than required(required: MPI_THREAD_MULTIPLE provided: "
+         "MPI_THREAD_SINGLE)\n"},
+        {MPO_MSG_TYPE_NOTE,
+         "NOTE: MPI_Init_thread: Teplax grants at most MPI_THREAD_SERIALIZED, as it handles one MPI call of a process "
+         "at a time: no two threads may call MPI at once(required: MPI_THREAD_MULTIPLE provided: MPI_THREAD_SINGLE)\n"},
+        {MPO_MSG_TYPE_NOTE,
+         "NOTE: MPI_Init_thread: Teplax grants at most MPI_THREAD_SERIALIZED, as it handles one MPI call of a process "
+         "at a time: no two threads may call MPI at once(required: MPI_THREAD_MULTIPLE provided: "
+         "MPI_THREAD_SERIALIZED)\n"},
+        {MPO_MSG_TYPE_WARNING,
+         "WARNING: MPI_INIT_THREAD: provided is smaller than required(required: UNKNOWN Thread Level provided: "
+         "MPI_THREAD_SINGLE)\n"},
+        {MPO_MSG_TYPE_NOTE,
+         "NOTE: MPI_INIT_THREAD: Teplax grants at most MPI_THREAD_SERIALIZED, as it handles one MPI call of a process "
+         "at a time: no two threads may call MPI at once(required: UNKNOWN Thread Level provided: "
+         "MPI_THREAD_SINGLE)\n"},
+    };
+    ASSERT_EQ(log.messages.size(), sizeof expected / sizeof expected[0]);
+    for (size_t i = 0; i < log.messages.size(); ++i) {
+        EXPECT_EQ(log.messages[i].type, expected[i].type) << i;
+        EXPECT_EQ(log.messages[i].text, expected[i].text) << i;
+        EXPECT_EQ(log.messages[i].callId, MPO_CALL_ID_INIT_THREAD) << i;
+    }
 }
 
 }  // namespace
