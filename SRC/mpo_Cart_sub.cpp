@@ -34,8 +34,13 @@ std::istream& MPO_Cart_sub::restore(std::istream& is) {
 
 int MPO_Cart_sub::callNativeMPI() {
     checkPrerequisites();
-    const int result = PMPI_Cart_sub(comm, remain_dims, newcomm);
+    const int result = followHandles([&] { return PMPI_Cart_sub(comm, remain_dims, newcomm); });
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
+    return result;
+}
+
+int MPO_Cart_sub::followHandles(const RealFunction& real) {
+    const int result = real();
     registerCreated(result, newcomm);
     return result;
 }

@@ -40,9 +40,14 @@ std::istream& MPO_Comm_create::restore(std::istream& is) {
 int MPO_Comm_create::callNativeMPI() {
     checkPrerequisites();
     checkGroup();
-    const int result = PMPI_Comm_create(comm, group, newcomm);
+    const int result = followHandles([&] { return PMPI_Comm_create(comm, group, newcomm); });
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     our_group_traces->findAndAddUsage(group, getSourceLocation());
+    return result;
+}
+
+int MPO_Comm_create::followHandles(const RealFunction& real) {
+    const int result = real();
     registerCreated(result, newcomm);
     return result;
 }

@@ -34,7 +34,11 @@ std::istream& MPO_Comm_dup::restore(std::istream& is) {
 int MPO_Comm_dup::callNativeMPI() {
     checkPrerequisites();
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
-    const int result = PMPI_Comm_dup(comm, newcomm);
+    return followHandles([&] { return PMPI_Comm_dup(comm, newcomm); });
+}
+
+int MPO_Comm_dup::followHandles(const RealFunction& real) {
+    const int result = real();
     registerCreated(result, newcomm);
     return result;
 }

@@ -37,7 +37,11 @@ std::istream& MPO_Comm_remote_group::restore(std::istream& is) {
 int MPO_Comm_remote_group::callNativeMPI() {
     checkPrerequisites();
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
-    const int result = PMPI_Comm_remote_group(comm, group);
+    return followHandles([&] { return PMPI_Comm_remote_group(comm, group); });
+}
+
+int MPO_Comm_remote_group::followHandles(const RealFunction& real) {
+    const int result = real();
     if (result == MPI_SUCCESS) MPO_Groupconstructor::enterCreated(group, getSourceLocation());
     return result;
 }

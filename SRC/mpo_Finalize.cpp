@@ -145,13 +145,14 @@ int MPO_Finalize::checkOperationsLeft() {
     return reportLeftOver(*this, *our_op_traces, kOperators);
 }
 
-// Every registered communicator that the library still holds is probed;
-// one warning per communicator on which a message waits.
+// Every registered communicator that the library still holds is probed,
+// in handle order; one warning per communicator on which a message waits.
+// The probes go through a copy of the registry: an error handler that one
+// of them runs may free a communicator.
 int MPO_Finalize::checkPendingMessagesLeft() {
     int result = 0;
     const std::set<MPI_Comm> live = liveComms(our_comms);
-    for (const MPO_Comm& comm : our_comms) {
-        if (!live.count(comm)) continue;
+    for (const MPI_Comm comm : live) {
         int flag = 0;
         MPI_Status status;
         PMPI_Iprobe(MPI_ANY_SOURCE, MPI_ANY_TAG, comm, &flag, &status);

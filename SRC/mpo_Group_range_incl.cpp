@@ -35,9 +35,7 @@ int MPO_Group_range_incl::callNativeMPI() {
     checkPrerequisites();
     checkPrerequisites2();
     recordUsage();
-    const int result = PMPI_Group_range_incl(group1, n, ranges, newgroup);
-    if (result == MPI_SUCCESS) insertGroup();
-    return result;
+    return followHandles([&] { return PMPI_Group_range_incl(group1, n, ranges, newgroup); });
 }
 
 int MPO_Group_range_incl::checkPrerequisites2() {

@@ -36,7 +36,11 @@ std::istream& MPO_Intercomm_merge::restore(std::istream& is) {
 int MPO_Intercomm_merge::callNativeMPI() {
     checkPrerequisites();
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
-    const int result = PMPI_Intercomm_merge(comm, high, newintracomm);
+    return followHandles([&] { return PMPI_Intercomm_merge(comm, high, newintracomm); });
+}
+
+int MPO_Intercomm_merge::followHandles(const RealFunction& real) {
+    const int result = real();
     registerCreated(result, newintracomm);
     return result;
 }

@@ -33,9 +33,11 @@ std::istream& MPO_Op_create::restore(std::istream& is) {
 
 int MPO_Op_create::checkPrerequisites() { return 0; }
 
+int MPO_Op_create::callNativeMPI() { return followHandles([&] { return PMPI_Op_create(function, commute, op); }); }
+
 // A failed call made no operator: nothing is registered then.
-int MPO_Op_create::callNativeMPI() {
-    const int result = PMPI_Op_create(function, commute, op);
+int MPO_Op_create::followHandles(const RealFunction& real) {
+    const int result = real();
     if (result != MPI_SUCCESS || !op) return result;
     insertOp();
     our_op_traces->addAndSetCreation(*op, getSourceLocation());

@@ -1,7 +1,8 @@
 // The one routine behind every ordinary entry point: a call made while
 // another is being handled, or while checking is off, goes straight to the
 // real library (through RealCall, which maps MPI_COMM_WORLD unless checking
-// is off); any other call crosses to the debug server and back.  After a
+// is off), the first still keeping the registries true of the handles it
+// makes or frees; any other call crosses to the debug server and back.  After a
 // call that may block the client tells the server it has returned (in a
 // counter it shares with the server on the server's node, by a message from
 // another node), so that a client counts as blocked only while it is.
@@ -18,7 +19,7 @@ namespace MPO {
 
 template <bool MayBlock, class RealCall>
 inline int checkedCall(MPO_Callobject& call, RealCall real) {
-    if (MPO_in_profile != MPO_PROFILE_CHECKING) return real();
+    if (MPO_in_profile != MPO_PROFILE_CHECKING) return followingHandles() ? call.followHandles(real) : real();
     MPO_in_profile = MPO_PROFILE_IN_CALL;
     int result = call.callDebugServer();
     if (MayBlock) {

@@ -3,7 +3,8 @@
 // handle.  Each maps MPI_COMM_WORLD to the application world and calls the
 // real function; no call object, no round trip to the debug server, no
 // check.  A call that made or freed a handle then keeps the registries true,
-// as the checked calls do, when it succeeded while checking was on.
+// as the checked calls do, when it succeeded and checking was not switched
+// off (at the top level, from a callback or inside another call alike).
 #include <type_traits>
 #include <vector>
 
@@ -32,10 +33,6 @@ template <class R, class... P>
 struct ResultOf<R (*)(P...)> {
     using type = R;
 };
-
-// Only a call made while checking is on changes the registries (the
-// switch says so), and only once start-up has made the trackers.
-bool registering() { return MPO_in_profile == MPO_PROFILE_CHECKING && MPO_Space::our_comm_traces; }
 
 void madeComm(const MPI_Comm* newcomm, MPI_Comm parent) {
     MPO_Communicatorhandler::enterCreated(newcomm, MPO_Comm(parent), kNowhere);
@@ -71,7 +68,7 @@ struct Disconnected {
 Disconnected disconnecting(const MPI_Comm* comm) {
     const MPI_Comm gone = comm ? *comm : MPI_COMM_NULL;
     const MPO_Comm going(gone);
-    const bool counted = registering() && freeable(going);
+    const bool counted = followingHandles() && freeable(going);
     return {gone, counted ? MPO_Errhandlers::countedHandlerOf(going) : MPI_ERRHANDLER_NULL};
 }
 
@@ -123,7 +120,7 @@ struct ErrhandlerSet {
 };
 
 ErrhandlerSet replacing(MPI_Comm comm, MPI_Errhandler errhandler) {
-    return {errhandler, registering() ? MPO_Errhandlers::countedHandlerOf(MPO_Comm(comm)) : MPI_ERRHANDLER_NULL};
+    return {errhandler, followingHandles() ? MPO_Errhandlers::countedHandlerOf(MPO_Comm(comm)) : MPI_ERRHANDLER_NULL};
 }
 
 void replacedErrhandler(const ErrhandlerSet& change) { MPO_Errhandlers::countSet(change.set, change.replaced); }
@@ -175,7 +172,7 @@ void handedGroup(const MPI_Group* group) { MPO_Groupconstructor::enterCreated(gr
     TEPLAX_SIGNATURE(Name, params)                                            \
     extern "C" int MPI_##Name params {                                        \
         const int result = MPO::passThrough<&PMPI_##Name>(TEPLAX_STRIP args); \
-        if (result == MPI_SUCCESS && MPO::passed::registering()) {            \
+        if (result == MPI_SUCCESS && MPO::followingHandles()) {               \
             using namespace MPO::passed;                                      \
             after;                                                            \
         }                                                                     \
@@ -186,7 +183,7 @@ void handedGroup(const MPI_Group* group) { MPO_Groupconstructor::enterCreated(gr
     extern "C" int MPI_##Name params {                                        \
         const auto freed = TEPLAX_STRIP handle;                               \
         const int result = MPO::passThrough<&PMPI_##Name>(TEPLAX_STRIP args); \
-        if (result == MPI_SUCCESS && MPO::passed::registering()) MPO::passed::after(freed); \
+        if (result == MPI_SUCCESS && MPO::followingHandles()) MPO::passed::after(freed); \
         return result;                                                        \
     }
 

@@ -48,6 +48,16 @@ struct RealCall<&PMPI_Comm_set_errhandler> {
     }
 };
 
+// Whether a call that bypasses the checks still keeps the registries and
+// trackers true of the handles it makes or frees: yes when it is made
+// while another call is being handled (from a callback that the library
+// runs, or inside a passed-through call), no while the application has
+// switched checking off (the switch leaves those handles unknown) and
+// before start-up has made the trackers.
+inline bool followingHandles() {
+    return MPO_in_profile != MPO_PROFILE_SWITCHED_OFF && MPO_Space::our_comm_traces != nullptr;
+}
+
 // A pass-through call: while the real function runs, the checker counts as
 // handling a call, so that what the library calls back (an error handler, a
 // reduction operator) goes straight to the real library, as it does during
