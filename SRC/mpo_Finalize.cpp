@@ -12,6 +12,7 @@
 #include "MPO_LogFile.h"
 #include "MPO_OutputFile.h"
 #include "MPO_ResourceGatherer.h"
+#include "MPO_SelfAttributes.h"
 #include "mpo-envvar.h"
 #include "mpo-messenger.h"
 #include "mpo_MsgObject.h"
@@ -221,10 +222,14 @@ void MPO_Finalize::printResourceGraphs() {
     our_errhandler_traces->printResourcesUsedGraph(name("Teplax_ress_errhandler_usage.%d.mdg"));
 }
 
-// The shutdown findings travel first; the marker after them tells the
-// server that it has read them all, and only then does the second release
-// come.  So no finding is lost and no large one can block the client.
+// The delete callbacks of the attributes on MPI_COMM_SELF, which the MPI
+// standard runs first in MPI_Finalize, run before the report, so that what
+// they free is not left over.  The shutdown findings travel first; the
+// marker after them tells the server that it has read them all, and only
+// then does the second release come.  So no finding is lost and no large
+// one can block the client.
 int MPO_Finalize::callNativeMPI() {
+    MPO_SelfAttributes::deleteAll();
     checkPrerequisites();
     // A usage file that could not be written was said here; the server
     // makes the job's status say it too.
