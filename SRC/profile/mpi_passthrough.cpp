@@ -129,7 +129,42 @@ void gotErrhandler(const MPI_Errhandler* errhandler) {
     if (errhandler) MPO_Errhandlers::addReference(*errhandler);
 }
 
+// A handler set on a window or a file: one more reference, which goes
+// back only with the window or file, and those are not followed; so the
+// handler stays valid for the checks to the end of the run.
+void heldErrhandler(MPI_Errhandler errhandler) { MPO_Errhandlers::addReference(errhandler); }
+
 void handedGroup(const MPI_Group* group) { MPO_Groupconstructor::enterCreated(group, kNowhere); }
+
+// The MPI standard counts the named types and those of Fortran 90 as
+// predefined; any other type is derived.
+bool predefinedType(MPI_Datatype type) {
+    int integers = 0, addresses = 0, types = 0, combiner = MPI_COMBINER_NAMED;
+    PMPI_Type_get_envelope(type, &integers, &addresses, &types, &combiner);
+    return combiner == MPI_COMBINER_NAMED || combiner == MPI_COMBINER_F90_REAL ||
+           combiner == MPI_COMBINER_F90_COMPLEX || combiner == MPI_COMBINER_F90_INTEGER;
+}
+
+// A type that a query hands out: a predefined one is left as it is; a
+// derived one is a new type, which the application commits before it uses
+// it (the MPI standard leaves its committed state open) and frees.
+void handedOut(MPI_Datatype type) {
+    if (type == MPI_DATATYPE_NULL || predefinedType(type)) return;
+    MPO_Typeconstructors::enterCreated(&type, KIND_OF_DATATYPE_NOT_COMMITTED, nullptr, 0, kNowhere);
+}
+
+// The types that MPI_Type_get_contents wrote: as many as the envelope of
+// the decoded type counts.
+void decodedTypes(MPI_Datatype decoded, int max, const MPI_Datatype types[]) {
+    int integers = 0, addresses = 0, count = 0, combiner = MPI_COMBINER_NAMED;
+    if (!types || PMPI_Type_get_envelope(decoded, &integers, &addresses, &count, &combiner) != MPI_SUCCESS) return;
+    for (int i = 0; i < count && i < max; ++i) handedOut(types[i]);
+}
+
+void viewTypes(const MPI_Datatype* etype, const MPI_Datatype* filetype) {
+    if (etype) handedOut(*etype);
+    if (filetype) handedOut(*filetype);
+}
 
 }  // namespace
 }  // namespace passed
