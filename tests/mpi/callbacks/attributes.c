@@ -178,24 +178,28 @@ static void private_duplicate(void) {
 }
 
 /* Clean-up at MPI_Finalize: the communicator's attribute is set first, the
- * type's second, so the type goes first. */
+ * type's second, so the type goes first; each callback runs once, which
+ * the program says when it has ended. */
 static MPI_Comm kept_comm;
 static MPI_Datatype kept_type;
-static int comm_gone = 0, type_gone = 0;
+static int comm_runs = 0, type_runs = 0, latest_first = 0;
 
 static int drop_comm(MPI_Comm comm, int keyval, void* value, void* extra) {
     (void)comm, (void)keyval, (void)value, (void)extra;
-    MPI_Comm_free(&kept_comm);
-    comm_gone = 1;
-    if (type_gone) printf("rank %d: MPI_COMM_SELF cleaned up latest first\n", rank);
+    if (!comm_runs++) MPI_Comm_free(&kept_comm);
+    latest_first = type_runs == 1;
     return MPI_SUCCESS;
 }
 
 static int drop_type(MPI_Comm comm, int keyval, void* value, void* extra) {
     (void)comm, (void)keyval, (void)value, (void)extra;
-    if (!comm_gone) MPI_Type_free(&kept_type);
-    type_gone = 1;
+    if (!type_runs++) MPI_Type_free(&kept_type);
     return MPI_SUCCESS;
+}
+
+static void after_finalize(void) {
+    if (comm_runs == 1 && type_runs == 1 && latest_first)
+        printf("rank %d: MPI_COMM_SELF cleaned up latest first\n", rank);
 }
 
 static void self_at_finalize(void) {
@@ -216,6 +220,7 @@ static void self_at_finalize(void) {
     /* The attributes outlive their keys. */
     MPI_Comm_free_keyval(&first);
     MPI_Keyval_free(&second);
+    atexit(after_finalize);
 }
 
 int main(int argc, char** argv) {
