@@ -5,6 +5,7 @@
 #define MPO_CALLOBJECT_H
 
 #include <string>
+#include <type_traits>
 
 #include "MPO_Object.h"
 #include "mpo_SourceLocation.h"
@@ -25,6 +26,33 @@ public:
     virtual int callNativeMPI() = 0;
     virtual int callDebugServer();
     virtual std::string getCallname() const = 0;
+
+    // The real MPI function of a call bound to its arguments, as
+    // followHandles runs it; it refers to a callable that outlives it.
+    class RealFunction {
+    public:
+        template <class F, class = std::enable_if_t<!std::is_same<std::decay_t<F>, RealFunction>::value>>
+        RealFunction(F&& callable)
+            : m_callable(const_cast<void*>(static_cast<const void*>(&callable))),
+              m_invoke(&invoke<std::remove_reference_t<F>>) {}
+        int operator()() const { return m_invoke(m_callable); }
+
+    private:
+        template <class F>
+        static int invoke(void* callable) {
+            return (*static_cast<F*>(callable))();
+        }
+        void* m_callable;
+        int (*m_invoke)(void*);
+    };
+
+    // The real call with what it does to the registries and trackers: the
+    // handles it makes, commits or frees.  A call made while another call
+    // is being handled runs only this (no check, no usage record, no round
+    // trip), so that its handles are known as if it had been made at the
+    // top level; callNativeMPI runs it after the checks.  The default
+    // changes nothing.
+    virtual int followHandles(const RealFunction& real) { return real(); }
 
     void setSourceLocation(int line, char* file);
     void setSourceLocation(int line, const char* file) { setSourceLocation(line, const_cast<char*>(file)); }

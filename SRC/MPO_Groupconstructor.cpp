@@ -66,6 +66,12 @@ void MPO_Groupconstructor::recordUsage() {
 
 // A new group enters the registry with its creation and the groups it was
 // made from; a group handed out again only counts one more reference.
+int MPO_Groupconstructor::followHandles(const RealFunction& real) {
+    const int result = real();
+    if (result == MPI_SUCCESS) insertGroup();
+    return result;
+}
+
 int MPO_Groupconstructor::insertGroup() {
     if (!enterCreated(newgroup, getSourceLocation())) return 0;
     const MPO_Group created(*newgroup);

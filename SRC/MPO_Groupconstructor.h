@@ -24,6 +24,8 @@ public:
     virtual int checkGroup(int which);
     virtual int checkGroup2(int which);
     virtual int insertGroup();
+    // The group that a successful call handed out enters the registry.
+    int followHandles(const RealFunction& real) override;
     // The checks of a call's further arguments (rank and triplet lists).
     virtual int checkPrerequisites2() { return 0; }
     // The variable that receives the new group.

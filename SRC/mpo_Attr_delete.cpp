@@ -2,6 +2,7 @@
 
 #include "MPO_Checks.h"
 #include "MPO_ResourceGatherer.h"
+#include "MPO_SelfAttributes.h"
 #include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
@@ -44,7 +45,7 @@ int MPO_Attr_delete::checkComm() {
 int MPO_Attr_delete::callNativeMPI() {
     checkPrerequisites();
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
-    return PMPI_Attr_delete(comm, keyval);
+    return MPO_SelfAttributes::remove(PMPI_Attr_delete, comm, keyval);
 }
 
 }  // namespace MPO

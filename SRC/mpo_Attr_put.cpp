@@ -2,6 +2,7 @@
 
 #include "MPO_Checks.h"
 #include "MPO_ResourceGatherer.h"
+#include "MPO_SelfAttributes.h"
 #include "MPO_Space.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
@@ -45,7 +46,7 @@ int MPO_Attr_put::checkComm() {
 int MPO_Attr_put::callNativeMPI() {
     checkPrerequisites();
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
-    return PMPI_Attr_put(comm, keyval, attribute_val);
+    return MPO_SelfAttributes::set(PMPI_Attr_put, comm, keyval, attribute_val);
 }
 
 }  // namespace MPO

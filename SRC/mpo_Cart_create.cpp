@@ -39,8 +39,13 @@ std::istream& MPO_Cart_create::restore(std::istream& is) {
 
 int MPO_Cart_create::callNativeMPI() {
     checkPrerequisites();
-    const int result = PMPI_Cart_create(comm, ndims, dims, periods, reorder, comm_cart);
+    const int result = followHandles([&] { return PMPI_Cart_create(comm, ndims, dims, periods, reorder, comm_cart); });
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
+    return result;
+}
+
+int MPO_Cart_create::followHandles(const RealFunction& real) {
+    const int result = real();
     registerCreated(result, comm_cart);
     return result;
 }

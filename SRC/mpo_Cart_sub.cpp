@@ -41,8 +41,13 @@ int MPO_Cart_sub::callNativeMPI() {
         our_comm_traces->findAndAddUsage(comm, getSourceLocation());
         return checks::refuseArgument(comm);
     }
-    const int result = PMPI_Cart_sub(comm, remain_dims, newcomm);
+    const int result = followHandles([&] { return PMPI_Cart_sub(comm, remain_dims, newcomm); });
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
+    return result;
+}
+
+int MPO_Cart_sub::followHandles(const RealFunction& real) {
+    const int result = real();
     registerCreated(result, newcomm);
     return result;
 }

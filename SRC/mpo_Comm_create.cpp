@@ -41,9 +41,14 @@ int MPO_Comm_create::callNativeMPI() {
     checkPrerequisites();
     checkGroup();
     checks::checkPointer(*this, newcomm, "newcomm", {checks::commHistory(comm, "comm")});
-    const int result = PMPI_Comm_create(comm, group, newcomm);
+    const int result = followHandles([&] { return PMPI_Comm_create(comm, group, newcomm); });
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     our_group_traces->findAndAddUsage(group, getSourceLocation());
+    return result;
+}
+
+int MPO_Comm_create::followHandles(const RealFunction& real) {
+    const int result = real();
     registerCreated(result, newcomm);
     return result;
 }

@@ -35,7 +35,11 @@ int MPO_Comm_dup::callNativeMPI() {
     checkPrerequisites();
     checks::checkPointer(*this, newcomm, "newcomm", {checks::commHistory(comm, "comm")});
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
-    const int result = PMPI_Comm_dup(comm, newcomm);
+    return followHandles([&] { return PMPI_Comm_dup(comm, newcomm); });
+}
+
+int MPO_Comm_dup::followHandles(const RealFunction& real) {
+    const int result = real();
     registerCreated(result, newcomm);
     return result;
 }

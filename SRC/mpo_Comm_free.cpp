@@ -40,12 +40,7 @@ bool MPO_Comm_free::isPredefined() const {
 }
 
 int MPO_Comm_free::checkPrerequisites() {
-    if (!comm) return 0;
-    checkCommFreed();
-    const MPO_Comm freed = target();
-    m_wasRegistered = checks::commUsable(freed);
-    eraseErrhandler();
-    if (!isPredefined()) our_comms.erase(freed);
+    if (comm) checkCommFreed();
     return 0;
 }
 
@@ -71,8 +66,21 @@ int MPO_Comm_free::eraseErrhandler() {
 
 int MPO_Comm_free::callNativeMPI() {
     checkPrerequisites();
-    if (comm && *comm != MPI_COMM_NULL && !isPredefined()) our_comm_traces->findAndSetFree(target(), getSourceLocation());
-    return PMPI_Comm_free(comm);
+    return followHandles([&] { return PMPI_Comm_free(comm); });
+}
+
+// The communicator leaves the registry, with its reference to its error
+// handler, before the real call, whatever that then returns.
+int MPO_Comm_free::followHandles(const RealFunction& real) {
+    if (!comm) return real();
+    const MPO_Comm freed = target();
+    m_wasRegistered = checks::commUsable(freed);
+    eraseErrhandler();
+    if (!isPredefined()) {
+        our_comms.erase(freed);
+        if (*comm != MPI_COMM_NULL) our_comm_traces->findAndSetFree(freed, getSourceLocation());
+    }
+    return real();
 }
 
 }  // namespace MPO

@@ -25,6 +25,7 @@ public:
     std::istream& restore(std::istream& is) override;
     int checkPrerequisites() override;
     int callNativeMPI() override;
+    int followHandles(const RealFunction& real) override;
     virtual int checkCommFreed();
     virtual int eraseErrhandler();
 

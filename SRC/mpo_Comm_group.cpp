@@ -43,9 +43,7 @@ int MPO_Comm_group::checkComm() {
 int MPO_Comm_group::callNativeMPI() {
     checkPrerequisites();
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
-    const int result = PMPI_Comm_group(comm, newgroup);
-    if (result == MPI_SUCCESS) insertGroup();
-    return result;
+    return followHandles([&] { return PMPI_Comm_group(comm, newgroup); });
 }
 
 }  // namespace MPO

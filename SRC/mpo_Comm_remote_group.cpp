@@ -38,7 +38,11 @@ int MPO_Comm_remote_group::callNativeMPI() {
     checkPrerequisites();
     checks::checkPointer(*this, group, "group", {checks::commHistory(comm, "comm")});
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
-    const int result = PMPI_Comm_remote_group(comm, group);
+    return followHandles([&] { return PMPI_Comm_remote_group(comm, group); });
+}
+
+int MPO_Comm_remote_group::followHandles(const RealFunction& real) {
+    const int result = real();
     if (result == MPI_SUCCESS) MPO_Groupconstructor::enterCreated(group, getSourceLocation());
     return result;
 }

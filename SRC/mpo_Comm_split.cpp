@@ -40,7 +40,11 @@ int MPO_Comm_split::callNativeMPI() {
     checkColor();
     checks::checkPointer(*this, newcomm, "newcomm", {checks::commHistory(comm, "comm")});
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
-    const int result = PMPI_Comm_split(comm, color, key, newcomm);
+    return followHandles([&] { return PMPI_Comm_split(comm, color, key, newcomm); });
+}
+
+int MPO_Comm_split::followHandles(const RealFunction& real) {
+    const int result = real();
     registerCreated(result, newcomm);
     return result;
 }

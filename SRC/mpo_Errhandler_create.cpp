@@ -32,7 +32,11 @@ int MPO_Errhandler_create::checkPrerequisites() { return checkHandlerVariable(er
 
 int MPO_Errhandler_create::callNativeMPI() {
     checkPrerequisites();
-    const int result = PMPI_Errhandler_create(function, errhandler);
+    return followHandles([&] { return PMPI_Errhandler_create(function, errhandler); });
+}
+
+int MPO_Errhandler_create::followHandles(const RealFunction& real) {
+    const int result = real();
     if (result == MPI_SUCCESS) enterCreated(errhandler, getSourceLocation());
     return result;
 }

@@ -27,24 +27,33 @@ std::istream& MPO_Errhandler_free::restore(std::istream& is) {
     return finishRestore(is);
 }
 
-int MPO_Errhandler_free::checkPrerequisites() { return checkAndEraseErrhandler(); }
+int MPO_Errhandler_free::checkPrerequisites() { return checkFreedErrhandler(); }
 
-// The handle drops the reference it stands for; a handler that a
-// communicator still holds stays valid.  A missing variable is never read.
-int MPO_Errhandler_free::checkAndEraseErrhandler() {
+// A missing variable is never read.
+int MPO_Errhandler_free::checkFreedErrhandler() {
     if (!errhandler) return checkHandlerVariable(errhandler);
     const MPI_Errhandler freed = *errhandler;
-    auto entry = our_errhandlers.find(freed);
-    if (entry == our_errhandlers.end()) return reportErrhandlerNotValid(&freed);
-    if (!isPredefined(freed)) entry->second.freed = 1;
-    dropReference(freed);
+    if (our_errhandlers.count(freed) == 0) return reportErrhandlerNotValid(&freed);
     return 0;
 }
 
 int MPO_Errhandler_free::callNativeMPI() {
     checkPrerequisites();
-    if (errhandler) our_errhandler_traces->findAndSetFree(*errhandler, getSourceLocation());
-    return PMPI_Errhandler_free(errhandler);
+    return followHandles([&] { return PMPI_Errhandler_free(errhandler); });
+}
+
+// The handle drops the reference it stands for before the real call; a
+// handler that a communicator still holds stays valid.
+int MPO_Errhandler_free::followHandles(const RealFunction& real) {
+    if (!errhandler) return real();
+    const MPI_Errhandler freed = *errhandler;
+    auto entry = our_errhandlers.find(freed);
+    if (entry != our_errhandlers.end()) {
+        if (!isPredefined(freed)) entry->second.freed = 1;
+        dropReference(freed);
+    }
+    our_errhandler_traces->findAndSetFree(freed, getSourceLocation());
+    return real();
 }
 
 }  // namespace MPO

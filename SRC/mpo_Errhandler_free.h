@@ -24,7 +24,8 @@ public:
     std::istream& restore(std::istream& is) override;
     int checkPrerequisites() override;
     int callNativeMPI() override;
-    virtual int checkAndEraseErrhandler();
+    int followHandles(const RealFunction& real) override;
+    virtual int checkFreedErrhandler();
 
 protected:
     MPI_Errhandler* errhandler;

@@ -47,11 +47,15 @@ int MPO_Errhandler_get::checkErrhandler() { return checkHandlerVariable(errhandl
 int MPO_Errhandler_get::callNativeMPI() {
     checkPrerequisites();
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
-    const int result = PMPI_Errhandler_get(comm, errhandler);
-    if (result == MPI_SUCCESS && errhandler) {
-        addReference(*errhandler);
-        our_errhandler_traces->findAndAddUsage(*errhandler, getSourceLocation());
-    }
+    const int result = followHandles([&] { return PMPI_Errhandler_get(comm, errhandler); });
+    if (result == MPI_SUCCESS && errhandler) our_errhandler_traces->findAndAddUsage(*errhandler, getSourceLocation());
+    return result;
+}
+
+// The handle handed out is one more reference to the handler.
+int MPO_Errhandler_get::followHandles(const RealFunction& real) {
+    const int result = real();
+    if (result == MPI_SUCCESS && errhandler) addReference(*errhandler);
     return result;
 }
 

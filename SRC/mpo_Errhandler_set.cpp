@@ -49,9 +49,13 @@ int MPO_Errhandler_set::callNativeMPI() {
     checkPrerequisites();
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     our_errhandler_traces->findAndAddUsage(errhandler, getSourceLocation());
-    const MPI_Errhandler replaced = countedHandlerOf(comm);
     // On MPI_COMM_WORLD the handler reaches the real world as well.
-    const int result = setErrhandler(PMPI_Errhandler_set, comm, errhandler);
+    return followHandles([&] { return setErrhandler(PMPI_Errhandler_set, comm, errhandler); });
+}
+
+int MPO_Errhandler_set::followHandles(const RealFunction& real) {
+    const MPI_Errhandler replaced = countedHandlerOf(comm);
+    const int result = real();
     if (result == MPI_SUCCESS) countSet(errhandler, replaced);
     return result;
 }

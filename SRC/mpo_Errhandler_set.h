@@ -24,6 +24,7 @@ public:
     std::istream& restore(std::istream& is) override;
     int checkPrerequisites() override;
     int callNativeMPI() override;
+    int followHandles(const RealFunction& real) override;
     virtual int checkComm();
     virtual int checkErrhandler();
 

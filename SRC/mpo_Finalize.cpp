@@ -12,6 +12,7 @@
 #include "MPO_LogFile.h"
 #include "MPO_OutputFile.h"
 #include "MPO_ResourceGatherer.h"
+#include "MPO_SelfAttributes.h"
 #include "mpo-envvar.h"
 #include "mpo-messenger.h"
 #include "profile/teplax_state.h"
@@ -146,13 +147,14 @@ int MPO_Finalize::checkOperationsLeft() {
     return reportLeftOver(*this, *our_op_traces, kOperators);
 }
 
-// Every registered communicator that the library still holds is probed;
-// one warning per communicator on which a message waits.
+// Every registered communicator that the library still holds is probed,
+// in handle order; one warning per communicator on which a message waits.
+// The probes go through a copy of the registry: an error handler that one
+// of them runs may free a communicator.
 int MPO_Finalize::checkPendingMessagesLeft() {
     int result = 0;
     const std::set<MPI_Comm> live = liveComms(our_comms);
-    for (const MPO_Comm& comm : our_comms) {
-        if (!live.count(comm)) continue;
+    for (const MPI_Comm comm : live) {
         int flag = 0;
         MPI_Status status;
         PMPI_Iprobe(MPI_ANY_SOURCE, MPI_ANY_TAG, comm, &flag, &status);
@@ -221,10 +223,14 @@ void MPO_Finalize::printResourceGraphs() {
     our_errhandler_traces->printResourcesUsedGraph(name("Teplax_ress_errhandler_usage.%d.mdg"));
 }
 
-// The shutdown findings travel first; the marker after them tells the
-// server that it has read them all, and only then does the second release
-// come.  So no finding is lost and no large one can block the client.
+// The delete callbacks of the attributes on MPI_COMM_SELF, which the MPI
+// standard runs first in MPI_Finalize, run before the report, so that what
+// they free is not left over.  The shutdown findings travel first; the
+// marker after them tells the server that it has read them all, and only
+// then does the second release come.  So no finding is lost and no large
+// one can block the client.
 int MPO_Finalize::callNativeMPI() {
+    MPO_SelfAttributes::deleteAll();
     checkPrerequisites();
     // A usage file that could not be written was said here; the server
     // makes the job's status say it too.

@@ -42,7 +42,11 @@ int MPO_Graph_create::callNativeMPI() {
     checkPrerequisites();
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     if (!comm_graph) return checks::refuseArgument(comm);
-    const int result = PMPI_Graph_create(comm, nnodes, index, edges, reorder, comm_graph);
+    return followHandles([&] { return PMPI_Graph_create(comm, nnodes, index, edges, reorder, comm_graph); });
+}
+
+int MPO_Graph_create::followHandles(const RealFunction& real) {
+    const int result = real();
     registerCreated(result, comm_graph);
     return result;
 }

@@ -33,9 +33,7 @@ std::istream& MPO_Group_difference::restore(std::istream& is) {
 int MPO_Group_difference::callNativeMPI() {
     checkPrerequisites();
     recordUsage();
-    const int result = PMPI_Group_difference(group1, group2, newgroup);
-    if (result == MPI_SUCCESS) insertGroup();
-    return result;
+    return followHandles([&] { return PMPI_Group_difference(group1, group2, newgroup); });
 }
 
 }  // namespace MPO

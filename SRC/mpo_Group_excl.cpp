@@ -35,9 +35,7 @@ int MPO_Group_excl::callNativeMPI() {
     checkPrerequisites();
     checkPrerequisites2();
     recordUsage();
-    const int result = PMPI_Group_excl(group1, n, ranks, newgroup);
-    if (result == MPI_SUCCESS) insertGroup();
-    return result;
+    return followHandles([&] { return PMPI_Group_excl(group1, n, ranks, newgroup); });
 }
 
 int MPO_Group_excl::checkPrerequisites2() {

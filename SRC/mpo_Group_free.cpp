@@ -51,12 +51,16 @@ int MPO_Group_free::checkGroupDel() {
     return 0;
 }
 
+int MPO_Group_free::callNativeMPI() {
+    if (group) checkPrerequisites();
+    return followHandles([&] { return PMPI_Group_free(group); });
+}
+
 // The registry gives back one reference before the real call; the group's
 // release is recorded when its last reference goes.  A null pointer is
 // left to the library to report.
-int MPO_Group_free::callNativeMPI() {
-    if (!group) return PMPI_Group_free(group);
-    checkPrerequisites();
+int MPO_Group_free::followHandles(const RealFunction& real) {
+    if (!group) return real();
     const MPI_Group freed = *group;
     // This MPI counts the references of MPI_GROUP_EMPTY too and releases
     // the predefined group's static memory when one more is freed than it
@@ -69,7 +73,7 @@ int MPO_Group_free::callNativeMPI() {
         else if (left > 0)
             our_group_traces->findAndAddUsage(freed, getSourceLocation());
     }
-    return PMPI_Group_free(group);
+    return real();
 }
 
 }  // namespace MPO

@@ -37,9 +37,7 @@ int MPO_Group_range_excl::callNativeMPI() {
     checkPrerequisites2();
     recordUsage();
     if (rangesRefused(n, ranges)) return checks::refuseArgument();
-    const int result = PMPI_Group_range_excl(group1, n, ranges, newgroup);
-    if (result == MPI_SUCCESS) insertGroup();
-    return result;
+    return followHandles([&] { return PMPI_Group_range_excl(group1, n, ranges, newgroup); });
 }
 
 int MPO_Group_range_excl::checkPrerequisites2() {

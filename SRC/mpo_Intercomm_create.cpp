@@ -45,8 +45,13 @@ int MPO_Intercomm_create::callNativeMPI() {
     our_comm_traces->findAndAddUsage(local_comm, getSourceLocation());
     if (static_cast<MPI_Comm>(peer_comm) != MPI_COMM_NULL)
         our_comm_traces->findAndAddUsage(peer_comm, getSourceLocation());
-    const int result = PMPI_Intercomm_create(local_comm, local_leader, peer_comm, remote_leader, tag, newintercomm);
-    // The new intercommunicator depends on the local communicator only.
+    return followHandles(
+        [&] { return PMPI_Intercomm_create(local_comm, local_leader, peer_comm, remote_leader, tag, newintercomm); });
+}
+
+// The new intercommunicator depends on the local communicator only.
+int MPO_Intercomm_create::followHandles(const RealFunction& real) {
+    const int result = real();
     if (result == MPI_SUCCESS) enterCreated(newintercomm, local_comm, getSourceLocation());
     return result;
 }

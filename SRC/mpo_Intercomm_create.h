@@ -23,6 +23,7 @@ public:
     std::ostream& save(std::ostream& os) const override;
     std::istream& restore(std::istream& is) override;
     int callNativeMPI() override;
+    int followHandles(const RealFunction& real) override;
     // Its own checks in place of the family's: both communicators, both
     // leaders and the tag.
     virtual int checkPrerequisites2();

@@ -37,7 +37,11 @@ int MPO_Intercomm_merge::callNativeMPI() {
     checkPrerequisites();
     checks::checkPointer(*this, newintracomm, "newintracomm", {checks::commHistory(comm, "comm")});
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
-    const int result = PMPI_Intercomm_merge(comm, high, newintracomm);
+    return followHandles([&] { return PMPI_Intercomm_merge(comm, high, newintracomm); });
+}
+
+int MPO_Intercomm_merge::followHandles(const RealFunction& real) {
+    const int result = real();
     registerCreated(result, newintracomm);
     return result;
 }

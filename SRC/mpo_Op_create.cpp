@@ -34,10 +34,14 @@ std::istream& MPO_Op_create::restore(std::istream& is) {
 
 int MPO_Op_create::checkPrerequisites() { return checks::checkPointer(*this, op, "op", {}); }
 
-// A failed call made no operator: nothing is registered then.
 int MPO_Op_create::callNativeMPI() {
     checkPrerequisites();
-    const int result = PMPI_Op_create(function, commute, op);
+    return followHandles([&] { return PMPI_Op_create(function, commute, op); });
+}
+
+// A failed call made no operator: nothing is registered then.
+int MPO_Op_create::followHandles(const RealFunction& real) {
+    const int result = real();
     if (result != MPI_SUCCESS || !op) return result;
     insertOp();
     our_op_traces->addAndSetCreation(*op, getSourceLocation());

@@ -48,9 +48,13 @@ int MPO_Op_free::checkOp() {
 
 int MPO_Op_free::callNativeMPI() {
     checkPrerequisites();
-    if (!op) return PMPI_Op_free(op);
+    return followHandles([&] { return PMPI_Op_free(op); });
+}
+
+int MPO_Op_free::followHandles(const RealFunction& real) {
+    if (!op) return real();
     const MPO_Op kept(*op);
-    const int result = PMPI_Op_free(op);
+    const int result = real();
     if (our_op_names.count(kept) == 0) {
         our_ops.erase(kept);
         our_op_traces->findAndSetFree(kept, getSourceLocation());

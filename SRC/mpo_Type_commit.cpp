@@ -78,11 +78,15 @@ int MPO_Type_commit::checkDatatypeCommitted() {
     return checks::reportFinding(*this, MPO_MSG_TYPE_NOTE, note, ": Datatype already committed!", histories);
 }
 
-// Only a derived type that the library committed becomes usable; a
-// predefined or the null handle keeps its kind.
 int MPO_Type_commit::callNativeMPI() {
     checkPrerequisites();
-    const int result = PMPI_Type_commit(datatype);
+    return followHandles([&] { return PMPI_Type_commit(datatype); });
+}
+
+// Only a derived type that the library committed becomes usable; a
+// predefined or the null handle keeps its kind.
+int MPO_Type_commit::followHandles(const RealFunction& real) {
+    const int result = real();
     if (result == MPI_SUCCESS && datatype) {
         auto entry = our_datatypes.find(MPO_Datatype(*datatype));
         if (entry != our_datatypes.end() && entry->second == KIND_OF_DATATYPE_NOT_COMMITTED)

@@ -34,7 +34,11 @@ int MPO_Type_contiguous::callNativeMPI() {
     checkPrerequisites();
     checkNewtype(newtype);
     recordOldtypeUsage();
-    const int result = PMPI_Type_contiguous(count, oldtype, newtype);
+    return followHandles([&] { return PMPI_Type_contiguous(count, oldtype, newtype); });
+}
+
+int MPO_Type_contiguous::followHandles(const RealFunction& real) {
+    const int result = real();
     registerCreated(result, newtype, &oldtype, 1);
     return result;
 }

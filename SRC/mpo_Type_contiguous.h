@@ -22,6 +22,7 @@ public:
     std::ostream& save(std::ostream& os) const override;
     std::istream& restore(std::istream& is) override;
     int callNativeMPI() override;
+    int followHandles(const RealFunction& real) override;
 
 protected:
     MPI_Datatype* newtype;

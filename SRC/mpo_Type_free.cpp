@@ -51,12 +51,16 @@ int MPO_Type_free::checkDatatype() {
     return 0;
 }
 
-// The type leaves the registry only when the library freed it, and a
-// predefined type never does: the checks go on knowing it.
 int MPO_Type_free::callNativeMPI() {
     checkPrerequisites();
+    return followHandles([&] { return PMPI_Type_free(datatype); });
+}
+
+// The type leaves the registry only when the library freed it, and a
+// predefined type never does: the checks go on knowing it.
+int MPO_Type_free::followHandles(const RealFunction& real) {
     const MPO_Datatype freed = heldBy(datatype);
-    const int result = PMPI_Type_free(datatype);
+    const int result = real();
     if (result == MPI_SUCCESS && datatype && !isPredefined(freed)) {
         our_datatypes.erase(freed);
         our_datatype_traces->findAndSetFree(freed, getSourceLocation());

@@ -25,6 +25,7 @@ public:
     int checkPrerequisites() override;
     int checkDatatype() override;
     int callNativeMPI() override;
+    int followHandles(const RealFunction& real) override;
 
 protected:
     MPI_Datatype* datatype;

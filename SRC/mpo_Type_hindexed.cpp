@@ -38,7 +38,12 @@ int MPO_Type_hindexed::callNativeMPI() {
     checkArray(array_of_displacements, "array_of_displacements", oldtypeHistories());
     checkNewtype(newtype);
     recordOldtypeUsage();
-    const int result = PMPI_Type_hindexed(count, array_of_blocklengths, array_of_displacements, oldtype, newtype);
+    return followHandles(
+        [&] { return PMPI_Type_hindexed(count, array_of_blocklengths, array_of_displacements, oldtype, newtype); });
+}
+
+int MPO_Type_hindexed::followHandles(const RealFunction& real) {
+    const int result = real();
     registerCreated(result, newtype, &oldtype, 1);
     return result;
 }

@@ -39,7 +39,11 @@ int MPO_Type_hvector::callNativeMPI() {
     checkBlocklength();
     checkNewtype(newtype);
     recordOldtypeUsage();
-    const int result = PMPI_Type_hvector(count, blocklength, stride, oldtype, newtype);
+    return followHandles([&] { return PMPI_Type_hvector(count, blocklength, stride, oldtype, newtype); });
+}
+
+int MPO_Type_hvector::followHandles(const RealFunction& real) {
+    const int result = real();
     registerCreated(result, newtype, &oldtype, 1);
     return result;
 }

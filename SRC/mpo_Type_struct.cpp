@@ -40,7 +40,12 @@ int MPO_Type_struct::callNativeMPI() {
     checkPrerequisites2();
     for (int i = 0; array_of_types && i < count; ++i)
         our_datatype_traces->findAndAddUsage(MPO_Datatype(array_of_types[i]), getSourceLocation());
-    const int result = PMPI_Type_struct(count, array_of_blocklengths, array_of_displacements, array_of_types, newtype);
+    return followHandles(
+        [&] { return PMPI_Type_struct(count, array_of_blocklengths, array_of_displacements, array_of_types, newtype); });
+}
+
+int MPO_Type_struct::followHandles(const RealFunction& real) {
+    const int result = real();
     if (result != MPI_SUCCESS || !newtype) return result;
     std::vector<MPO_Datatype> parts;
     for (int i = 0; array_of_types && i < count; ++i) parts.push_back(MPO_Datatype(array_of_types[i]));

@@ -23,6 +23,7 @@ public:
     std::ostream& save(std::ostream& os) const override;
     std::istream& restore(std::istream& is) override;
     int callNativeMPI() override;
+    int followHandles(const RealFunction& real) override;
     virtual int checkPrerequisites2();
     virtual int checkBlocklengthArray();
     virtual int checkDatatypeArrayTypeStruct();

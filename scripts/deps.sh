@@ -15,6 +15,8 @@ command -v nm >/dev/null 2>&1 || need+=(binutils)
 command -v timeout >/dev/null 2>&1 || need+=(coreutils)
 command -v python3 >/dev/null 2>&1 || need+=(python3)
 command -v chromium >/dev/null 2>&1 || need+=(chromium)
+# The mpi4py tests run Debian's own interpreter, which python3-mpi4py serves.
+/usr/bin/python3 -c "import mpi4py" >/dev/null 2>&1 || need+=(python3-mpi4py)
 
 [ ${#need[@]} -eq 0 ] && exit 0
 

@@ -1,8 +1,10 @@
 // The one routine behind every ordinary entry point: a call made while
 // another is being handled, or while checking is off, goes straight to the
 // real library (through RealCall, which maps MPI_COMM_WORLD unless checking
-// is off), and so does one made before start-up or after MPI_Finalize,
-// when no server serves the process; any other call crosses to the debug server and back.  After a
+// is off), the first still keeping the registries true of the handles it
+// makes or frees, and so does one made before start-up or after
+// MPI_Finalize, when no server serves the process; any other call crosses
+// to the debug server and back.  After a
 // call that may block the client tells the server it has returned (in a
 // counter it shares with the server on the server's node, by a message from
 // another node), so that a client counts as blocked only while it is.
@@ -19,7 +21,10 @@ namespace MPO {
 
 template <bool MayBlock, class RealCall>
 inline int checkedCall(MPO_Callobject& call, RealCall real) {
-    if (MPO_in_profile != MPO_PROFILE_CHECKING || MPO_run_state != MPO_RUN_SERVED) return real();
+    if (MPO_in_profile != MPO_PROFILE_CHECKING || MPO_run_state != MPO_RUN_SERVED) {
+        if (MPO_run_state == MPO_RUN_SERVED && followingHandles()) return call.followHandles(real);
+        return real();
+    }
     MPO_in_profile = MPO_PROFILE_IN_CALL;
     int result = call.callDebugServer();
     if (MayBlock) {

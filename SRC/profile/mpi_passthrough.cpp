@@ -3,7 +3,8 @@
 // handle.  Each maps MPI_COMM_WORLD to the application world and calls the
 // real function; no call object, no round trip to the debug server, no
 // check.  A call that made or freed a handle then keeps the registries true,
-// as the checked calls do, when it succeeded while checking was on.
+// as the checked calls do, when it succeeded and checking was not switched
+// off (at the top level, from a callback or inside another call alike).
 #include <type_traits>
 #include <vector>
 
@@ -32,10 +33,6 @@ template <class R, class... P>
 struct ResultOf<R (*)(P...)> {
     using type = R;
 };
-
-// Only a call made while checking is on changes the registries (the
-// switch says so), and only once start-up has made the trackers.
-bool registering() { return MPO_in_profile == MPO_PROFILE_CHECKING && MPO_Space::our_comm_traces; }
 
 void madeComm(const MPI_Comm* newcomm, MPI_Comm parent) {
     MPO_Communicatorhandler::enterCreated(newcomm, MPO_Comm(parent), kNowhere);
@@ -71,7 +68,7 @@ struct Disconnected {
 Disconnected disconnecting(const MPI_Comm* comm) {
     const MPI_Comm gone = comm ? *comm : MPI_COMM_NULL;
     const MPO_Comm going(gone);
-    const bool counted = registering() && freeable(going);
+    const bool counted = followingHandles() && freeable(going);
     return {gone, counted ? MPO_Errhandlers::countedHandlerOf(going) : MPI_ERRHANDLER_NULL};
 }
 
@@ -123,7 +120,7 @@ struct ErrhandlerSet {
 };
 
 ErrhandlerSet replacing(MPI_Comm comm, MPI_Errhandler errhandler) {
-    return {errhandler, registering() ? MPO_Errhandlers::countedHandlerOf(MPO_Comm(comm)) : MPI_ERRHANDLER_NULL};
+    return {errhandler, followingHandles() ? MPO_Errhandlers::countedHandlerOf(MPO_Comm(comm)) : MPI_ERRHANDLER_NULL};
 }
 
 void replacedErrhandler(const ErrhandlerSet& change) { MPO_Errhandlers::countSet(change.set, change.replaced); }
@@ -132,7 +129,42 @@ void gotErrhandler(const MPI_Errhandler* errhandler) {
     if (errhandler) MPO_Errhandlers::addReference(*errhandler);
 }
 
+// A handler set on a window or a file: one more reference, which goes
+// back only with the window or file, and those are not followed; so the
+// handler stays valid for the checks to the end of the run.
+void heldErrhandler(MPI_Errhandler errhandler) { MPO_Errhandlers::addReference(errhandler); }
+
 void handedGroup(const MPI_Group* group) { MPO_Groupconstructor::enterCreated(group, kNowhere); }
+
+// The MPI standard counts the named types and those of Fortran 90 as
+// predefined; any other type is derived.
+bool predefinedType(MPI_Datatype type) {
+    int integers = 0, addresses = 0, types = 0, combiner = MPI_COMBINER_NAMED;
+    PMPI_Type_get_envelope(type, &integers, &addresses, &types, &combiner);
+    return combiner == MPI_COMBINER_NAMED || combiner == MPI_COMBINER_F90_REAL ||
+           combiner == MPI_COMBINER_F90_COMPLEX || combiner == MPI_COMBINER_F90_INTEGER;
+}
+
+// A type that a query hands out: a predefined one is left as it is; a
+// derived one is a new type, which the application commits before it uses
+// it (the MPI standard leaves its committed state open) and frees.
+void handedOut(MPI_Datatype type) {
+    if (type == MPI_DATATYPE_NULL || predefinedType(type)) return;
+    MPO_Typeconstructors::enterCreated(&type, KIND_OF_DATATYPE_NOT_COMMITTED, nullptr, 0, kNowhere);
+}
+
+// The types that MPI_Type_get_contents wrote: as many as the envelope of
+// the decoded type counts.
+void decodedTypes(MPI_Datatype decoded, int max, const MPI_Datatype types[]) {
+    int integers = 0, addresses = 0, count = 0, combiner = MPI_COMBINER_NAMED;
+    if (!types || PMPI_Type_get_envelope(decoded, &integers, &addresses, &count, &combiner) != MPI_SUCCESS) return;
+    for (int i = 0; i < count && i < max; ++i) handedOut(types[i]);
+}
+
+void viewTypes(const MPI_Datatype* etype, const MPI_Datatype* filetype) {
+    if (etype) handedOut(*etype);
+    if (filetype) handedOut(*filetype);
+}
 
 }  // namespace
 }  // namespace passed
@@ -175,7 +207,7 @@ void handedGroup(const MPI_Group* group) { MPO_Groupconstructor::enterCreated(gr
     TEPLAX_SIGNATURE(Name, params)                                            \
     extern "C" int MPI_##Name params {                                        \
         const int result = MPO::passThrough<&PMPI_##Name>(TEPLAX_STRIP args); \
-        if (result == MPI_SUCCESS && MPO::passed::registering()) {            \
+        if (result == MPI_SUCCESS && MPO::followingHandles()) {               \
             using namespace MPO::passed;                                      \
             after;                                                            \
         }                                                                     \
@@ -186,7 +218,7 @@ void handedGroup(const MPI_Group* group) { MPO_Groupconstructor::enterCreated(gr
     extern "C" int MPI_##Name params {                                        \
         const auto freed = TEPLAX_STRIP handle;                               \
         const int result = MPO::passThrough<&PMPI_##Name>(TEPLAX_STRIP args); \
-        if (result == MPI_SUCCESS && MPO::passed::registering()) MPO::passed::after(freed); \
+        if (result == MPI_SUCCESS && MPO::followingHandles()) MPO::passed::after(freed); \
         return result;                                                        \
     }
 

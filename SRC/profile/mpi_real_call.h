@@ -5,10 +5,12 @@
 // while checking is switched off.  MPI_COMM_WORLD in any communicator
 // argument is the application world unless checking is switched off; the
 // four calls whose effect the real world must share are routed through the
-// one routine that each shares with its checked or unchecked twin.
+// one routine that each shares with its checked or unchecked twin, and so
+// are the attribute calls, which remember what is set on MPI_COMM_SELF.
 #ifndef MPI_REAL_CALL_H
 #define MPI_REAL_CALL_H
 
+#include "MPO_SelfAttributes.h"
 #include "mpo-world.h"
 #include "teplax_state.h"
 
@@ -47,6 +49,42 @@ struct RealCall<&PMPI_Comm_set_errhandler> {
         return setErrhandler(PMPI_Comm_set_errhandler, comm, handler);
     }
 };
+
+template <>
+struct RealCall<&PMPI_Attr_put> {
+    static int call(MPI_Comm comm, int keyval, void* value) {
+        return MPO_SelfAttributes::set(PMPI_Attr_put, comm, keyval, value);
+    }
+};
+
+template <>
+struct RealCall<&PMPI_Comm_set_attr> {
+    static int call(MPI_Comm comm, int keyval, void* value) {
+        return MPO_SelfAttributes::set(PMPI_Comm_set_attr, comm, keyval, value);
+    }
+};
+
+template <>
+struct RealCall<&PMPI_Attr_delete> {
+    static int call(MPI_Comm comm, int keyval) { return MPO_SelfAttributes::remove(PMPI_Attr_delete, comm, keyval); }
+};
+
+template <>
+struct RealCall<&PMPI_Comm_delete_attr> {
+    static int call(MPI_Comm comm, int keyval) {
+        return MPO_SelfAttributes::remove(PMPI_Comm_delete_attr, comm, keyval);
+    }
+};
+
+// Whether a call that bypasses the checks still keeps the registries and
+// trackers true of the handles it makes or frees: yes when it is made
+// while another call is being handled (from a callback that the library
+// runs, or inside a passed-through call), no while the application has
+// switched checking off (the switch leaves those handles unknown) and
+// before start-up has made the trackers.
+inline bool followingHandles() {
+    return MPO_in_profile != MPO_PROFILE_SWITCHED_OFF && MPO_Space::our_comm_traces != nullptr;
+}
 
 // A pass-through call: while the real function runs, the checker counts as
 // handling a call, so that what the library calls back (an error handler, a

@@ -45,10 +45,12 @@ passthrough="
 300 Comm_get_info Neighbor_allgather Neighbor_allgatherv Neighbor_alltoall Neighbor_alltoallv
 300 Neighbor_alltoallw Ineighbor_allgather Ineighbor_allgatherv Ineighbor_alltoall
 300 Ineighbor_alltoallv Ineighbor_alltoallw Win_allocate Win_allocate_shared Win_create_dynamic
-300 Type_create_hindexed_block"
+300 Type_create_hindexed_block
+200 Type_get_contents File_get_view Type_match_size Win_create_errhandler File_create_errhandler
+200 Win_get_errhandler File_get_errhandler Win_set_errhandler File_set_errhandler"
 passed=$(echo "$passthrough" | awk -v v="$mpi_version" 'NF && $1 <= v { for (i = 2; i <= NF; ++i) print $i }')
 n_all=$(echo "$passthrough" | awk 'NF { n += NF - 1 } END { print n }')
-[ "$n_all" -eq 78 ] || { echo "test list has $n_all pass-through names, not 78"; exit 1; }
+[ "$n_all" -eq 87 ] || { echo "test list has $n_all pass-through names, not 87"; exit 1; }
 
 expected=$( {
   for n in $plain; do

@@ -2,7 +2,8 @@
 """Runs one case of a small MPI test program under the checker and judges
 the log it leaves.
 
-A test program carries its cases in its leading comment, one directive per
+A test program carries its cases in its leading comment (a Python program:
+a comment of the same form at the start of its docstring), one directive per
 line, each starting with "@".  Directives before the first "@case" hold for
 every case; a case adds its own.
 
@@ -60,7 +61,8 @@ import xml.etree.ElementTree as ET
 
 def parse(source_path):
     text = open(source_path, encoding="utf-8").read()
-    m = re.match(r"\s*/\*(.*?)\*/", text, re.S)
+    # A Python program carries the comment in its docstring.
+    m = re.match(r'\s*(?:"""|\'\'\')?/\*(.*?)\*/', text, re.S)
     if not m:
         return {}
     common, cases, current = [], {}, None
