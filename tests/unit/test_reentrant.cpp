@@ -44,6 +44,7 @@ protected:
         savedOps = MPO_Space::our_ops;
         savedErrhandlers = MPO_Space::our_errhandlers;
         savedFlag = MPO_in_profile;
+        savedRun = MPO_run_state;
         MPO_Space::our_comm_traces = &comms;
         MPO_Space::our_group_traces = &groups;
         MPO_Space::our_datatype_traces = &datatypes;
@@ -55,9 +56,11 @@ protected:
         PMPI_Comm_set_errhandler(MPI_COMM_WORLD, MPI_ERRORS_RETURN);
         PMPI_Comm_set_errhandler(MPI_COMM_SELF, MPI_ERRORS_RETURN);
         MPO_in_profile = MPO_PROFILE_IN_CALL;
+        MPO_run_state = MPO_RUN_SERVED;  // as in a client between MPI_Init and MPI_Finalize
     }
     void TearDown() override {
         MPO_in_profile = savedFlag;
+        MPO_run_state = savedRun;
         MPO_Space::our_group_traces = saved.groups;
         MPO_Space::our_op_traces = saved.ops;
         MPO_Space::our_errhandler_traces = saved.errhandlers;
@@ -90,6 +93,7 @@ private:
     std::set<MPO_Op> savedOps;
     std::map<MPI_Errhandler, MPO_ErrhandlerRecord> savedErrhandlers;
     int savedFlag = 0;
+    int savedRun = 0;
 };
 
 void sum(void*, void*, int*, MPI_Datatype*) {}
