@@ -65,7 +65,7 @@ void DebugServer::runMainLoop() {
     // MAX_PEND_COUNT 0 or less still keeps the newest call.
     for (MPO_CallHistory& h : client_history) h.setCapacity(MAX_PEND_COUNT > 1 ? static_cast<size_t>(MAX_PEND_COUNT) : 1);
     client_finished.assign(static_cast<size_t>(num_clients), 0);
-    blocking_releases.assign(static_cast<size_t>(num_clients), 0);
+    blocking_calls.assign(static_cast<size_t>(num_clients), 0);
     active_clients = num_clients;
     uninitialised_clients = num_clients;
 
@@ -83,9 +83,8 @@ void DebugServer::runMainLoop() {
 
         for (int i = 0; i < num_clients; ++i) {
             assert(client_status[i].getState() != MPO_State(MPO_LAST_STATE_ID));
-            if (hasReturned(i))
-                client_status[i].setState(MPO_State(MPO_STATE_ID_RUNNING));
-            else if (MAX_PEND_COUNT >= 0 && client_status[i].getState() == MPO_State(MPO_STATE_ID_RELEASED))
+            readCounters(i);
+            if (MAX_PEND_COUNT >= 0 && client_status[i].getState() == MPO_State(MPO_STATE_ID_RELEASED))
                 client_status[i].setState(MPO_State(MPO_STATE_ID_PENDING));
         }
 
@@ -108,18 +107,38 @@ void DebugServer::runMainLoop() {
     std::exit(serverExitStatus());
 }
 
-// A client released from a call that may block, whose shared counter says
-// that the call has returned (clients on the server's node count their
-// returns there instead of sending the notice).
-bool DebugServer::hasReturned(int c) const {
+// Clients on the server's node count the real calls they enter and leave
+// in words they share with the server instead of sending notices: whether
+// client c waits in one, when it is neither waiting for a release nor done.
+bool DebugServer::readsCounters(int c) const {
+    if (client_finished[c] || !our_returns.counts(c)) return false;
     const MPO_State state = client_status[c].getState();
-    if (state != MPO_State(MPO_STATE_ID_RELEASED) && state != MPO_State(MPO_STATE_ID_PENDING)) return false;
-    return our_returns.counts(c) && our_returns.returns(c) >= blocking_releases[static_cast<size_t>(c)];
+    return state != MPO_State(MPO_STATE_ID_WAITING) && state != MPO_State(MPO_LAST_STATE_ID);
 }
 
-bool DebugServer::anyReturned() const {
+bool DebugServer::waitsInRealCall(int c) const {
+    return our_returns.waitsIn(c, blocking_calls[static_cast<size_t>(c)]);
+}
+
+// A client that the words show in a real call counts as blocked from now
+// on (pending a pass later); one that has left it runs its own code.
+void DebugServer::readCounters(int c) {
+    if (!readsCounters(c)) return;
+    const MPO_State state = client_status[c].getState();
+    const bool blocked = state == MPO_State(MPO_STATE_ID_RELEASED) || state == MPO_State(MPO_STATE_ID_PENDING);
+    if (waitsInRealCall(c)) {
+        if (!blocked) client_status[c].setState(MPO_State(MPO_STATE_ID_RELEASED));
+    } else if (blocked) {
+        client_status[c].setState(MPO_State(MPO_STATE_ID_RUNNING));
+    }
+}
+
+// During the deadlock wait: whether a pending client's words say it has
+// left its real call.
+bool DebugServer::anyLeftRealCall() const {
     for (int i = 0; i < num_clients; ++i)
-        if (hasReturned(i)) return true;
+        if (readsCounters(i) && client_status[i].getState() == MPO_State(MPO_STATE_ID_PENDING) && !waitsInRealCall(i))
+            return true;
     return false;
 }
 
@@ -154,6 +173,10 @@ void DebugServer::handleGroup(const MPO_ChannelGroup& g) {
             client_status[c].setState(MPO_State(MPO_STATE_ID_RUNNING));
         return;
     }
+    if (g.family == FAMILY_ID_CALL_WAITING) {
+        noteWaiting(c, g.id);
+        return;
+    }
     if (g.family != FAMILY_ID_AUXILIARY) ++clock;
     if (g.family == FAMILY_ID_CALLOBJECT) {
         handleCall(g);
@@ -178,6 +201,25 @@ void DebugServer::handleGroup(const MPO_ChannelGroup& g) {
     }
 }
 
+// The client starts the real call of a call that may block: of the checked
+// call it was released from (0), or of a passed-through call, which the
+// server learns of only now.  A passed-through call is kept in the client's
+// history under its name, for the deadlock report, and is neither traced
+// nor counted by the clock: nothing else about it reaches the log.
+void DebugServer::noteWaiting(int c, int passed) {
+    if (passed != 0) {
+        if (!passedCallName(passed)) return;
+        ++blocking_calls[static_cast<size_t>(c)];
+        if (TRACE_CALLS >= 0) {
+            // Line 0 and thread rank 0: a call without a location.
+            static const char header[8] = {0};
+            client_history[c].append().assign(kPassedCallIds + passed, header, sizeof header, clock, true);
+        }
+    }
+    if (client_status[c].getState() == MPO_State(MPO_STATE_ID_RUNNING))
+        client_status[c].setState(MPO_State(MPO_STATE_ID_RELEASED));
+}
+
 // The name of each call as the trace prints it, made once per call id.
 const std::string& DebugServer::callName(int id) {
     if (id < 0) id = 0;
@@ -191,6 +233,10 @@ const std::string& DebugServer::callName(int id) {
 }
 
 void DebugServer::echoCall(int id, const char* bytes, size_t n, std::ostream& os) const {
+    if (const char* passed = passedCallName(id - kPassedCallIds)) {
+        os << MPO_Callobject::callname(passed) << std::endl;
+        return;
+    }
     std::unique_ptr<MPO_Callobject> call(our_call_factory.create(id));
     if (!call) return;
     reader.restart(bytes, n);
@@ -291,7 +337,7 @@ void DebugServer::deadlockTest() {
     const Clock::time_point end = start + std::chrono::microseconds(wait > 0 ? wait : 0);
     const Clock::time_point spinUntil = start + std::chrono::microseconds(1000);
     int source = -1;
-    bool arrived = my_channel.poll(source) != 0 || anyReturned();
+    bool arrived = my_channel.poll(source) != 0 || anyLeftRealCall();
     while (!arrived) {
         const Clock::time_point now = Clock::now();
         if (now >= end) break;
@@ -301,10 +347,10 @@ void DebugServer::deadlockTest() {
             long left = static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(end - now).count());
             timer.sleep(left < 1000 ? left : 1000);
         }
-        arrived = my_channel.poll(source) != 0 || anyReturned();
+        arrived = my_channel.poll(source) != 0 || anyLeftRealCall();
     }
     if (arrived) {
-        // Something came in after all, or a client's call returned: read it
+        // Something came in after all, or a client's real call returned: read it
         // in the next pass, and let a new run of all-pending passes lead to
         // a new test.
         pending_streak = 0;
@@ -347,16 +393,16 @@ void DebugServer::reportDeadlock() {
     insertBreakpointTeplaxError(hook);
 }
 
-// A client released from a call that may block counts as blocked (and, a
-// pass later, pending) until it says the call has returned; from any other
-// call it goes on with its own code, however long that takes.
+// A released client runs the checker's work on its call first.  From a
+// call that may block it counts as blocked (and, a pass later, pending)
+// only once it says it has started the real call, until that returns; from
+// any other call it goes on with its own code, however long that takes.
 void DebugServer::release(int i, long pause) {
     my_channel.sendId(1, i);
     timer.sleep(pause);
     const CallTimestampPair& call = client_status[i].getCallTimestampPair();
-    const bool mayBlock = call.hasCall() && callMayBlock(call.getCallId());
-    if (mayBlock) ++blocking_releases[static_cast<size_t>(i)];
-    client_status[i].setState(MPO_State(mayBlock ? MPO_STATE_ID_RELEASED : MPO_STATE_ID_RUNNING));
+    if (call.hasCall() && callMayBlock(call.getCallId())) ++blocking_calls[static_cast<size_t>(i)];
+    client_status[i].setState(MPO_State(MPO_STATE_ID_RUNNING));
 }
 
 // A serialisation setting other than 1 releases as 0 does, so that no value

@@ -25,6 +25,10 @@ class MPO_LogFile;
 
 class DebugServer : public MPO_Space {
 public:
+    // A passed-through call in a client's history: this plus its
+    // MPO_PASSED_CALL_ID, beyond every call id.
+    static const int kPassedCallIds = 1000;
+
     explicit DebugServer(Messenger& channel);
     ~DebugServer() override;
 
@@ -61,8 +65,11 @@ private:
     const std::string& callName(int id);
     void initOwnMessage(MPO_MSG_TYPE type, const std::string& text, TEPLAX_ERR_CODES code);
     bool allUnfinishedPending() const;
-    bool hasReturned(int client) const;
-    bool anyReturned() const;
+    bool readsCounters(int client) const;
+    bool waitsInRealCall(int client) const;
+    void readCounters(int client);
+    bool anyLeftRealCall() const;
+    void noteWaiting(int client, int passed);
     void deadlockTest();
     void reportDeadlock();
     void release(int client, long pause);
@@ -75,7 +82,9 @@ private:
     std::vector<MPO_Clientstate> client_status;
     std::vector<MPO_CallHistory> client_history;
     std::vector<char> client_finished;
-    std::vector<int64_t> blocking_releases;  // per client: releases of calls that may block
+    // Per client: the calls that may block it has been let into, checked
+    // calls released and passed-through calls told.
+    std::vector<int64_t> blocking_calls;
     MPO_Timestamp clock;
     int active_clients = 0;
     int uninitialised_clients = 0;

@@ -1,5 +1,6 @@
 #include "mpo_Cart_sub.h"
 
+#include "MPO_BlockingSpan.h"
 #include "MPO_Checks.h"
 #include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
@@ -34,7 +35,7 @@ std::istream& MPO_Cart_sub::restore(std::istream& is) {
 
 int MPO_Cart_sub::callNativeMPI() {
     checkPrerequisites();
-    const int result = PMPI_Cart_sub(comm, remain_dims, newcomm);
+    const int result = realBlockingCall(PMPI_Cart_sub, comm, remain_dims, newcomm);
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     registerCreated(result, newcomm);
     return result;

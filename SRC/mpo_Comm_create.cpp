@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "MPO_BlockingSpan.h"
 #include "MPO_Checks.h"
 #include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
@@ -40,7 +41,7 @@ std::istream& MPO_Comm_create::restore(std::istream& is) {
 int MPO_Comm_create::callNativeMPI() {
     checkPrerequisites();
     checkGroup();
-    const int result = PMPI_Comm_create(comm, group, newcomm);
+    const int result = realBlockingCall(PMPI_Comm_create, comm, group, newcomm);
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     our_group_traces->findAndAddUsage(group, getSourceLocation());
     registerCreated(result, newcomm);

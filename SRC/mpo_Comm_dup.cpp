@@ -1,5 +1,6 @@
 #include "mpo_Comm_dup.h"
 
+#include "MPO_BlockingSpan.h"
 #include "MPO_Checks.h"
 #include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
@@ -34,7 +35,7 @@ std::istream& MPO_Comm_dup::restore(std::istream& is) {
 int MPO_Comm_dup::callNativeMPI() {
     checkPrerequisites();
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
-    const int result = PMPI_Comm_dup(comm, newcomm);
+    const int result = realBlockingCall(PMPI_Comm_dup, comm, newcomm);
     registerCreated(result, newcomm);
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "MPO_BlockingSpan.h"
 #include "MPO_Checks.h"
 #include "MPO_Errhandlers.h"
 #include "MPO_ResourceGatherer.h"
@@ -72,7 +73,7 @@ int MPO_Comm_free::eraseErrhandler() {
 int MPO_Comm_free::callNativeMPI() {
     checkPrerequisites();
     if (comm && *comm != MPI_COMM_NULL && !isPredefined()) our_comm_traces->findAndSetFree(target(), getSourceLocation());
-    return PMPI_Comm_free(comm);
+    return realBlockingCall(PMPI_Comm_free, comm);
 }
 
 }  // namespace MPO

@@ -1,5 +1,6 @@
 #include "mpo_Comm_split.h"
 
+#include "MPO_BlockingSpan.h"
 #include "MPO_Checks.h"
 #include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
@@ -39,7 +40,7 @@ int MPO_Comm_split::callNativeMPI() {
     checkPrerequisites();
     checkColor();
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
-    const int result = PMPI_Comm_split(comm, color, key, newcomm);
+    const int result = realBlockingCall(PMPI_Comm_split, comm, color, key, newcomm);
     registerCreated(result, newcomm);
     return result;
 }

@@ -1,5 +1,6 @@
 #include "mpo_Graph_create.h"
 
+#include "MPO_BlockingSpan.h"
 #include "MPO_Checks.h"
 #include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
@@ -40,7 +41,7 @@ std::istream& MPO_Graph_create::restore(std::istream& is) {
 int MPO_Graph_create::callNativeMPI() {
     checkPrerequisites();
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
-    const int result = PMPI_Graph_create(comm, nnodes, index, edges, reorder, comm_graph);
+    const int result = realBlockingCall(PMPI_Graph_create, comm, nnodes, index, edges, reorder, comm_graph);
     registerCreated(result, comm_graph);
     return result;
 }

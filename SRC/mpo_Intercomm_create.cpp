@@ -1,5 +1,6 @@
 #include "mpo_Intercomm_create.h"
 
+#include "MPO_BlockingSpan.h"
 #include "MPO_Checks.h"
 #include "MPO_Pt2Pt.h"
 #include "MPO_ResourceGatherer.h"
@@ -45,7 +46,7 @@ int MPO_Intercomm_create::callNativeMPI() {
     our_comm_traces->findAndAddUsage(local_comm, getSourceLocation());
     if (static_cast<MPI_Comm>(peer_comm) != MPI_COMM_NULL)
         our_comm_traces->findAndAddUsage(peer_comm, getSourceLocation());
-    const int result = PMPI_Intercomm_create(local_comm, local_leader, peer_comm, remote_leader, tag, newintercomm);
+    const int result = realBlockingCall(PMPI_Intercomm_create, local_comm, local_leader, peer_comm, remote_leader, tag, newintercomm);
     // The new intercommunicator depends on the local communicator only.
     if (result == MPI_SUCCESS) enterCreated(newintercomm, local_comm, getSourceLocation());
     return result;

@@ -1,5 +1,6 @@
 #include "mpo_Intercomm_merge.h"
 
+#include "MPO_BlockingSpan.h"
 #include "MPO_Checks.h"
 #include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
@@ -36,7 +37,7 @@ std::istream& MPO_Intercomm_merge::restore(std::istream& is) {
 int MPO_Intercomm_merge::callNativeMPI() {
     checkPrerequisites();
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
-    const int result = PMPI_Intercomm_merge(comm, high, newintracomm);
+    const int result = realBlockingCall(PMPI_Intercomm_merge, comm, high, newintracomm);
     registerCreated(result, newintracomm);
     return result;
 }

@@ -15,6 +15,7 @@ command -v nm >/dev/null 2>&1 || need+=(binutils)
 command -v timeout >/dev/null 2>&1 || need+=(coreutils)
 command -v python3 >/dev/null 2>&1 || need+=(python3)
 command -v chromium >/dev/null 2>&1 || need+=(chromium)
+/usr/bin/python3 -c 'import mpi4py' >/dev/null 2>&1 || need+=(python3-mpi4py)
 
 [ ${#need[@]} -eq 0 ] && exit 0
 

@@ -2,14 +2,18 @@
 """Runs one case of a small MPI test program under the checker and judges
 the log it leaves.
 
-A test program carries its cases in its leading comment, one directive per
-line, each starting with "@".  Directives before the first "@case" hold for
-every case; a case adds its own.
+A test program carries its cases in its leading comment (a Python program:
+its docstring), one directive per line, each starting with "@".  Directives
+before the first "@case" hold for every case; a case adds its own.  A
+Python program (PROGRAM.py) runs under the interpreter given as EXECUTABLE.
 
   @case NAME           starts a case
   @np N                processes (one more than the application needs)
   @env KEY=VALUE       environment of the run
   @args A B ...        arguments of the program
+  @preload             the processes load the checker through LD_PRELOAD
+                       (the library named by the environment variable
+                       TEPLAX_PRELOAD), as a program not linked with it
   @exit CODE|timeout   expected exit status; "timeout": the job must still
                        be running when its time is up (a deadlocked run),
                        whether it then ends at once or has to be killed
@@ -52,7 +56,7 @@ import xml.etree.ElementTree as ET
 
 def parse(source_path):
     text = open(source_path, encoding="utf-8").read()
-    m = re.match(r"\s*/\*(.*?)\*/", text, re.S)
+    m = re.match(r"\s*/\*(.*?)\*/", text, re.S) or re.match(r'\s*"""(.*?)"""', text, re.S)
     if not m:
         return {}
     common, cases, current = [], {}, None
@@ -105,6 +109,7 @@ def main():
     source, case, exe, scratch, mpirun = sys.argv[1:6]
     directives = parse(source)[case]
     np_, args, env, seconds, expected_exit, log = "3", [], dict(os.environ), "30", "0", "TeplaxLog.txt"
+    launch = [exe, source] if source.endswith(".py") else [exe]
     for word, rest in directives:
         if word == "np":
             np_ = rest
@@ -119,10 +124,12 @@ def main():
             expected_exit = rest
         elif word == "log":
             log = rest
+        elif word == "preload":
+            launch = ["-x", "LD_PRELOAD=" + os.environ["TEPLAX_PRELOAD"]] + launch
     shutil.rmtree(scratch, ignore_errors=True)
     os.makedirs(scratch)
     env["TEPLAX_RUN_SECONDS"] = seconds
-    run = subprocess.run(["bash", mpirun, np_, exe] + args, cwd=scratch, env=env,
+    run = subprocess.run(["bash", mpirun, np_] + launch + args, cwd=scratch, env=env,
                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, errors="replace")
     failures = []
     if expected_exit == "timeout":
