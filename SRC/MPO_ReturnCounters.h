@@ -34,18 +34,20 @@ public:
 
     // Server: whether client c's real calls are counted in shared words.
     bool counts(int c) const { return c >= 0 && static_cast<size_t>(c) < m_words.size() && m_words[c] != nullptr; }
-    // Server: whether client c, which the server knows to have been let
-    // into `calls` calls that may block, waits in the real call of the last
-    // of them: it has entered that one and not returned from it.  The
-    // entries are read first, so a yes held at the moment the returns were
-    // read.  A client may be further on than the server knows (the notice
-    // of a passed-through call still on its way): more entries and returns
-    // than calls say that it does not wait in any call the server knows.
-    bool waitsIn(int c, int64_t calls) const {
+    // Server: where client c stands towards the last of the `calls` calls
+    // that may block that the server knows it was let into: before its
+    // real call (the checker's work on it), inside it, or returned from it.
+    // The entries are read first, so "inside" held at the moment the
+    // returns were read.  A client may be further on than the server knows
+    // (the notice of a passed-through call still on its way): it then
+    // stands after every call the server knows.
+    enum class Span { Before, Inside, After };
+    Span spanOf(int c, int64_t calls) const {
         const int64_t* words = m_words[static_cast<size_t>(c)];
         const int64_t entered = __atomic_load_n(&words[kEntries], __ATOMIC_ACQUIRE);
         const int64_t returned = __atomic_load_n(&words[kReturns], __ATOMIC_ACQUIRE);
-        return entered >= calls && returned < calls;
+        if (returned >= calls) return Span::After;
+        return entered >= calls ? Span::Inside : Span::Before;
     }
 
 private:

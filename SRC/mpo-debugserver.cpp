@@ -66,10 +66,13 @@ void DebugServer::runMainLoop() {
     for (MPO_CallHistory& h : client_history) h.setCapacity(MAX_PEND_COUNT > 1 ? static_cast<size_t>(MAX_PEND_COUNT) : 1);
     client_finished.assign(static_cast<size_t>(num_clients), 0);
     blocking_calls.assign(static_cast<size_t>(num_clients), 0);
+    returns_seen.assign(static_cast<size_t>(num_clients), 1);
+    blocking_since.assign(static_cast<size_t>(num_clients), 0);
     active_clients = num_clients;
     uninitialised_clients = num_clients;
 
     while (active_clients > 0) {
+        ++pass_count;
         if (MAX_TIMEOUT_ONE > 0) timer.sleep(MAX_TIMEOUT_ONE);
 
         // Until every client's first call has arrived the loop only reads.
@@ -108,38 +111,55 @@ void DebugServer::runMainLoop() {
 }
 
 // Clients on the server's node count the real calls they enter and leave
-// in words they share with the server instead of sending notices: whether
-// client c waits in one, when it is neither waiting for a release nor done.
+// in words they share with the server instead of sending notices.  The
+// words of client c are worth reading while it is neither waiting for a
+// release nor done, and the return from its last call that may block has
+// not been seen yet.  They are left alone for the first passes after the
+// server let the client into that call: most such calls return within
+// them, and a word the server does not read costs the client nothing to
+// write, while one it reads must come back to the client's core.  A
+// deadlock is seen those few passes later.
 bool DebugServer::readsCounters(int c) const {
-    if (client_finished[c] || !our_returns.counts(c)) return false;
+    if (client_finished[c] || returns_seen[c] || !our_returns.counts(c)) return false;
+    if (pass_count - blocking_since[static_cast<size_t>(c)] < kPassesBeforeReading) return false;
     const MPO_State state = client_status[c].getState();
     return state != MPO_State(MPO_STATE_ID_WAITING) && state != MPO_State(MPO_LAST_STATE_ID);
 }
 
-bool DebugServer::waitsInRealCall(int c) const {
-    return our_returns.waitsIn(c, blocking_calls[static_cast<size_t>(c)]);
+MPO_ReturnCounters::Span DebugServer::spanOf(int c) const {
+    return our_returns.spanOf(c, blocking_calls[static_cast<size_t>(c)]);
 }
 
-// A client that the words show in a real call counts as blocked from now
-// on (pending a pass later); one that has left it runs its own code.
+// A client that the words show in its real call counts as blocked from now
+// on (pending a pass later); one before it or back from it runs its own
+// code.
 void DebugServer::readCounters(int c) {
     if (!readsCounters(c)) return;
     const MPO_State state = client_status[c].getState();
     const bool blocked = state == MPO_State(MPO_STATE_ID_RELEASED) || state == MPO_State(MPO_STATE_ID_PENDING);
-    if (waitsInRealCall(c)) {
+    const MPO_ReturnCounters::Span span = spanOf(c);
+    if (span == MPO_ReturnCounters::Span::Inside) {
         if (!blocked) client_status[c].setState(MPO_State(MPO_STATE_ID_RELEASED));
-    } else if (blocked) {
-        client_status[c].setState(MPO_State(MPO_STATE_ID_RUNNING));
+        return;
     }
+    if (blocked) client_status[c].setState(MPO_State(MPO_STATE_ID_RUNNING));
+    if (span == MPO_ReturnCounters::Span::After) returns_seen[c] = 1;
 }
 
 // During the deadlock wait: whether a pending client's words say it has
 // left its real call.
 bool DebugServer::anyLeftRealCall() const {
     for (int i = 0; i < num_clients; ++i)
-        if (readsCounters(i) && client_status[i].getState() == MPO_State(MPO_STATE_ID_PENDING) && !waitsInRealCall(i))
+        if (readsCounters(i) && client_status[i].getState() == MPO_State(MPO_STATE_ID_PENDING) &&
+            spanOf(i) != MPO_ReturnCounters::Span::Inside)
             return true;
     return false;
+}
+
+void DebugServer::countBlockingCall(int c) {
+    ++blocking_calls[static_cast<size_t>(c)];
+    blocking_since[static_cast<size_t>(c)] = pass_count;
+    returns_seen[c] = 0;
 }
 
 // A client whose MPI_Finalize is done never calls again and does not count;
@@ -209,7 +229,7 @@ void DebugServer::handleGroup(const MPO_ChannelGroup& g) {
 void DebugServer::noteWaiting(int c, int passed) {
     if (passed != 0) {
         if (!passedCallName(passed)) return;
-        ++blocking_calls[static_cast<size_t>(c)];
+        countBlockingCall(c);
         if (TRACE_CALLS >= 0) {
             // Line 0 and thread rank 0: a call without a location.
             static const char header[8] = {0};
@@ -401,7 +421,7 @@ void DebugServer::release(int i, long pause) {
     my_channel.sendId(1, i);
     timer.sleep(pause);
     const CallTimestampPair& call = client_status[i].getCallTimestampPair();
-    if (call.hasCall() && callMayBlock(call.getCallId())) ++blocking_calls[static_cast<size_t>(i)];
+    if (call.hasCall() && callMayBlock(call.getCallId())) countBlockingCall(i);
     client_status[i].setState(MPO_State(MPO_STATE_ID_RUNNING));
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "MPO_ReturnCounters.h"
 #include "MPO_Space.h"
 #include "mpo-errcodes.h"
 #include "mpo-messenger.h"
@@ -66,9 +67,10 @@ private:
     void initOwnMessage(MPO_MSG_TYPE type, const std::string& text, TEPLAX_ERR_CODES code);
     bool allUnfinishedPending() const;
     bool readsCounters(int client) const;
-    bool waitsInRealCall(int client) const;
+    MPO_ReturnCounters::Span spanOf(int client) const;
     void readCounters(int client);
     bool anyLeftRealCall() const;
+    void countBlockingCall(int client);
     void noteWaiting(int client, int passed);
     void deadlockTest();
     void reportDeadlock();
@@ -85,6 +87,12 @@ private:
     // Per client: the calls that may block it has been let into, checked
     // calls released and passed-through calls told.
     std::vector<int64_t> blocking_calls;
+    // Per client: its words have shown the return from the last of them,
+    // and the pass in which the server learnt of that call.
+    std::vector<char> returns_seen;
+    std::vector<long> blocking_since;
+    long pass_count = 0;
+    static const long kPassesBeforeReading = 16;
     MPO_Timestamp clock;
     int active_clients = 0;
     int uninitialised_clients = 0;
