@@ -130,9 +130,8 @@ MPO_ReturnCounters::Span DebugServer::spanOf(int c) const {
     return our_returns.spanOf(c, blocking_calls[static_cast<size_t>(c)]);
 }
 
-// A client that the words show in its real call counts as blocked from now
-// on (pending a pass later); one before it or back from it runs its own
-// code.
+// A client that the words show in its real call counts as blocked, and
+// pending, from now on; one before it or back from it runs its own code.
 void DebugServer::readCounters(int c) {
     if (!readsCounters(c)) return;
     const MPO_State state = client_status[c].getState();
@@ -225,7 +224,10 @@ void DebugServer::handleGroup(const MPO_ChannelGroup& g) {
 // call it was released from (0), or of a passed-through call, which the
 // server learns of only now.  A passed-through call is kept in the client's
 // history under its name, for the deadlock report, and is neither traced
-// nor counted by the clock: nothing else about it reaches the log.
+// nor counted by the clock: nothing else about it reaches the log.  A
+// client that tells by messages is blocked from now on; one that counts in
+// shared words has left whatever call it was in, and its words tell when it
+// is inside this one.
 void DebugServer::noteWaiting(int c, int passed) {
     if (passed != 0) {
         if (!passedCallName(passed)) return;
@@ -236,8 +238,11 @@ void DebugServer::noteWaiting(int c, int passed) {
             client_history[c].append().assign(kPassedCallIds + passed, header, sizeof header, clock, true);
         }
     }
-    if (client_status[c].getState() == MPO_State(MPO_STATE_ID_RUNNING))
-        client_status[c].setState(MPO_State(MPO_STATE_ID_RELEASED));
+    const MPO_State state = client_status[c].getState();
+    if (state != MPO_State(MPO_STATE_ID_RUNNING) && state != MPO_State(MPO_STATE_ID_RELEASED) &&
+        state != MPO_State(MPO_STATE_ID_PENDING))
+        return;
+    client_status[c].setState(MPO_State(our_returns.counts(c) ? MPO_STATE_ID_RUNNING : MPO_STATE_ID_RELEASED));
 }
 
 // The name of each call as the trace prints it, made once per call id.
@@ -370,9 +375,9 @@ void DebugServer::deadlockTest() {
         arrived = my_channel.poll(source) != 0 || anyLeftRealCall();
     }
     if (arrived) {
-        // Something came in after all, or a client's real call returned: read it
-        // in the next pass, and let a new run of all-pending passes lead to
-        // a new test.
+        // Something came in after all, or a client's real call returned:
+        // read it in the next pass, and let a new run of all-pending passes
+        // lead to a new test.
         pending_streak = 0;
         return;
     }
@@ -414,9 +419,9 @@ void DebugServer::reportDeadlock() {
 }
 
 // A released client runs the checker's work on its call first.  From a
-// call that may block it counts as blocked (and, a pass later, pending)
-// only once it says it has started the real call, until that returns; from
-// any other call it goes on with its own code, however long that takes.
+// call that may block it counts as blocked (and pending) only once it says
+// it has started the real call, until that returns; from any other call it
+// goes on with its own code, however long that takes.
 void DebugServer::release(int i, long pause) {
     my_channel.sendId(1, i);
     timer.sleep(pause);
