@@ -12,7 +12,6 @@
 #include "MPO_BlockingSpan.h"
 #include "MPO_Callobject.h"
 #include "mpi_real_call.h"
-#include "mpo-messenger.h"
 #include "teplax_state.h"
 
 namespace MPO {
