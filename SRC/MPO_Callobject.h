@@ -63,10 +63,11 @@ public:
     // past that point hold their defaults and must not be trusted.
     bool isBad() const { return m_bad; }
 
-protected:
     // The call's name as the application sees it: upper case when the
     // application uses the Fortran interface.
     static std::string callname(const char* mpiName);
+
+protected:
     // Marks the object bad when the stream failed; returns the stream.
     std::istream& finishRestore(std::istream& is);
     // ", ierror" in Fortran mode, then the closing parenthesis and line end.

@@ -17,12 +17,12 @@ void MPO_ReturnCounters::open(MPI_Comm channel, int server) {
     // and the clients then send their notices as messages.
     PMPI_Comm_set_errhandler(m_node, MPI_ERRORS_RETURN);
     int64_t* base = nullptr;
-    if (PMPI_Win_allocate_shared(sizeof(int64_t), sizeof(int64_t), MPI_INFO_NULL, m_node, &base, &m_window) !=
+    if (PMPI_Win_allocate_shared(2 * sizeof(int64_t), sizeof(int64_t), MPI_INFO_NULL, m_node, &base, &m_window) !=
         MPI_SUCCESS) {
         m_window = MPI_WIN_NULL;
         return;
     }
-    *base = 0;
+    base[kEntries] = base[kReturns] = 0;
     // Which processes of the node are which channel ranks, and whether the
     // server is among them.
     int nodeSize = 0;
@@ -43,7 +43,9 @@ void MPO_ReturnCounters::open(MPI_Comm channel, int server) {
         MPI_Aint bytes = 0;
         int unit = 0;
         int64_t* word = nullptr;
-        if (PMPI_Win_shared_query(m_window, i, &bytes, &unit, &word) == MPI_SUCCESS && bytes >= 8) m_words[c] = word;
+        if (PMPI_Win_shared_query(m_window, i, &bytes, &unit, &word) == MPI_SUCCESS &&
+            bytes >= static_cast<MPI_Aint>(2 * sizeof(int64_t)))
+            m_words[c] = word;
     }
 #else
     (void)channel;

@@ -1,9 +1,10 @@
-// How a client tells the server that a call which may block has returned.
-// A client on the server's node counts its returns in a word of a memory
-// window that it shares with the server, which reads the word when it
-// looks for blocked clients: no message, so the blocking calls that return
-// at once cost almost nothing more.  A client on another node sends the
-// notice message (FAMILY_ID_CALL_RETURNED) instead.
+// How a client tells the server when it waits in the real call of a call
+// that may block.  A client on the server's node counts the real calls it
+// has entered, and those that have returned, in two words of a memory
+// window that it shares with the server, which reads them when it looks for
+// blocked clients: no message, so the blocking calls that return at once
+// cost almost nothing more.  A client on another node sends the notices
+// (FAMILY_ID_CALL_WAITING, FAMILY_ID_CALL_RETURNED) instead.
 #ifndef MPO_RETURNCOUNTERS_H
 #define MPO_RETURNCOUNTERS_H
 
@@ -24,26 +25,45 @@ public:
     // last pass.  Waits for the others without spinning.
     void close();
 
-    // Client: whether its returns are counted in the shared word.
+    // Client: whether its real calls are counted in the shared words.
     bool counted() const { return m_own != nullptr; }
-    // Client: one more return of a call that may block.
-    void countReturn() {
-        __atomic_store_n(m_own, __atomic_load_n(m_own, __ATOMIC_RELAXED) + 1, __ATOMIC_RELEASE);
-    }
+    // Client: it now enters the real call of a call that may block.
+    void countEntry() { increment(m_own[kEntries]); }
+    // Client: that real call has returned.
+    void countReturn() { increment(m_own[kReturns]); }
 
-    // Server: whether client c's returns are counted in a shared word.
+    // Server: whether client c's real calls are counted in shared words.
     bool counts(int c) const { return c >= 0 && static_cast<size_t>(c) < m_words.size() && m_words[c] != nullptr; }
-    // Server: the returns client c has counted so far.
-    int64_t returns(int c) const { return __atomic_load_n(m_words[static_cast<size_t>(c)], __ATOMIC_ACQUIRE); }
+    // Server: where client c stands towards the last of the `calls` calls
+    // that may block that the server knows it was let into: before its
+    // real call (the checker's work on it), inside it, or returned from it.
+    // The entries are read first, so "inside" held at the moment the
+    // returns were read.  A client may be further on than the server knows
+    // (the notice of a passed-through call still on its way): it then
+    // stands after every call the server knows.
+    enum class Span { Before, Inside, After };
+    Span spanOf(int c, int64_t calls) const {
+        const int64_t* words = m_words[static_cast<size_t>(c)];
+        const int64_t entered = __atomic_load_n(&words[kEntries], __ATOMIC_ACQUIRE);
+        const int64_t returned = __atomic_load_n(&words[kReturns], __ATOMIC_ACQUIRE);
+        if (returned >= calls) return Span::After;
+        return entered >= calls ? Span::Inside : Span::Before;
+    }
 
 private:
     // Between two looks at whether the node's processes have all come to
     // close: short against a job's end, long against a compute phase.
     static const unsigned kClosePauseMicros = 1000;
+    // A client's two words.
+    static const int kEntries = 0;
+    static const int kReturns = 1;
+    static void increment(int64_t& word) {
+        __atomic_store_n(&word, __atomic_load_n(&word, __ATOMIC_RELAXED) + 1, __ATOMIC_RELEASE);
+    }
 
     MPI_Comm m_node = MPI_COMM_NULL;
     MPI_Win m_window = MPI_WIN_NULL;
-    int64_t* m_own = nullptr;               // a client's own word
+    int64_t* m_own = nullptr;               // a client's own words
     std::vector<int64_t*> m_words;          // the server's view, by channel rank
 };
 

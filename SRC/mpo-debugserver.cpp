@@ -68,11 +68,14 @@ void DebugServer::runMainLoop() {
     // takes memory only as its calls come.
     for (MPO_CallHistory& h : client_history) h.setCapacity(MAX_PEND_COUNT > 1 ? static_cast<size_t>(MAX_PEND_COUNT) : 1);
     client_finished.assign(static_cast<size_t>(num_clients), 0);
-    blocking_releases.assign(static_cast<size_t>(num_clients), 0);
+    blocking_calls.assign(static_cast<size_t>(num_clients), 0);
+    returns_seen.assign(static_cast<size_t>(num_clients), 1);
+    blocking_since.assign(static_cast<size_t>(num_clients), 0);
     active_clients = num_clients;
     uninitialised_clients = num_clients;
 
     while (active_clients > 0) {
+        ++pass_count;
         if (MAX_TIMEOUT_ONE > 0) timer.sleep(MAX_TIMEOUT_ONE);
 
         // Until every client's first call has arrived the loop only reads.
@@ -93,9 +96,8 @@ void DebugServer::runMainLoop() {
 
         for (int i = 0; i < num_clients; ++i) {
             assert(client_status[i].getState() != MPO_State(MPO_LAST_STATE_ID));
-            if (hasReturned(i))
-                client_status[i].setState(MPO_State(MPO_STATE_ID_RUNNING));
-            else if (MAX_PEND_COUNT >= 0 && client_status[i].getState() == MPO_State(MPO_STATE_ID_RELEASED))
+            readCounters(i);
+            if (MAX_PEND_COUNT >= 0 && client_status[i].getState() == MPO_State(MPO_STATE_ID_RELEASED))
                 client_status[i].setState(MPO_State(MPO_STATE_ID_PENDING));
         }
 
@@ -159,19 +161,55 @@ void DebugServer::yieldWhenIdle(bool arrived) {
     timer.sleep(nap < kLongestNap ? nap : kLongestNap);
 }
 
-// A client released from a call that may block, whose shared counter says
-// that the call has returned (clients on the server's node count their
-// returns there instead of sending the notice).
-bool DebugServer::hasReturned(int c) const {
+// Clients on the server's node count the real calls they enter and leave
+// in words they share with the server instead of sending notices.  The
+// words of client c are worth reading while it is neither waiting for a
+// release nor done, and the return from its last call that may block has
+// not been seen yet.  They are left alone for the first passes after the
+// server let the client into that call: most such calls return within
+// them, and a word the server does not read costs the client nothing to
+// write, while one it reads must come back to the client's core.  A
+// deadlock is seen those few passes later.
+bool DebugServer::readsCounters(int c) const {
+    if (client_finished[c] || returns_seen[c] || !our_returns.counts(c)) return false;
+    if (pass_count - blocking_since[static_cast<size_t>(c)] < kPassesBeforeReading) return false;
     const MPO_State state = client_status[c].getState();
-    if (state != MPO_State(MPO_STATE_ID_RELEASED) && state != MPO_State(MPO_STATE_ID_PENDING)) return false;
-    return our_returns.counts(c) && our_returns.returns(c) >= blocking_releases[static_cast<size_t>(c)];
+    return state != MPO_State(MPO_STATE_ID_WAITING) && state != MPO_State(MPO_LAST_STATE_ID);
 }
 
-bool DebugServer::anyReturned() const {
+MPO_ReturnCounters::Span DebugServer::spanOf(int c) const {
+    return our_returns.spanOf(c, blocking_calls[static_cast<size_t>(c)]);
+}
+
+// A client that the words show in its real call counts as blocked, and
+// pending, from now on; one before it or back from it runs its own code.
+void DebugServer::readCounters(int c) {
+    if (!readsCounters(c)) return;
+    const MPO_State state = client_status[c].getState();
+    const bool blocked = state == MPO_State(MPO_STATE_ID_RELEASED) || state == MPO_State(MPO_STATE_ID_PENDING);
+    const MPO_ReturnCounters::Span span = spanOf(c);
+    if (span == MPO_ReturnCounters::Span::Inside) {
+        if (!blocked) client_status[c].setState(MPO_State(MPO_STATE_ID_RELEASED));
+        return;
+    }
+    if (blocked) client_status[c].setState(MPO_State(MPO_STATE_ID_RUNNING));
+    if (span == MPO_ReturnCounters::Span::After) returns_seen[c] = 1;
+}
+
+// During the deadlock wait: whether a pending client's words say it has
+// left its real call.
+bool DebugServer::anyLeftRealCall() const {
     for (int i = 0; i < num_clients; ++i)
-        if (hasReturned(i)) return true;
+        if (readsCounters(i) && client_status[i].getState() == MPO_State(MPO_STATE_ID_PENDING) &&
+            spanOf(i) != MPO_ReturnCounters::Span::Inside)
+            return true;
     return false;
+}
+
+void DebugServer::countBlockingCall(int c) {
+    ++blocking_calls[static_cast<size_t>(c)];
+    blocking_since[static_cast<size_t>(c)] = pass_count;
+    returns_seen[c] = 0;
 }
 
 // A client whose MPI_Finalize is done never calls again and does not count;
@@ -207,6 +245,10 @@ void DebugServer::handleGroup(const MPO_ChannelGroup& g) {
         const MPO_State state = client_status[c].getState();
         if (state == MPO_State(MPO_STATE_ID_RELEASED) || state == MPO_State(MPO_STATE_ID_PENDING))
             client_status[c].setState(MPO_State(MPO_STATE_ID_RUNNING));
+        return;
+    }
+    if (g.family == FAMILY_ID_CALL_WAITING) {
+        noteWaiting(c, g.id);
         return;
     }
     if (g.family != FAMILY_ID_AUXILIARY) ++clock;
@@ -255,6 +297,31 @@ void DebugServer::reportBrokenGroup(const MPO_ChannelGroup& g) {
     }
 }
 
+// The client starts the real call of a call that may block: of the checked
+// call it was released from (0), or of a passed-through call, which the
+// server learns of only now.  A passed-through call is kept in the client's
+// history under its name, for the deadlock report, and is neither traced
+// nor counted by the clock: nothing else about it reaches the log.  A
+// client that tells by messages is blocked from now on; one that counts in
+// shared words has left whatever call it was in, and its words tell when it
+// is inside this one.
+void DebugServer::noteWaiting(int c, int passed) {
+    if (passed != 0) {
+        if (!passedCallName(passed)) return;
+        countBlockingCall(c);
+        if (TRACE_CALLS >= 0) {
+            // Line 0 and thread rank 0: a call without a location.
+            static const char header[8] = {0};
+            client_history[c].append().assign(kPassedCallIds + passed, header, sizeof header, clock, true);
+        }
+    }
+    const MPO_State state = client_status[c].getState();
+    if (state != MPO_State(MPO_STATE_ID_RUNNING) && state != MPO_State(MPO_STATE_ID_RELEASED) &&
+        state != MPO_State(MPO_STATE_ID_PENDING))
+        return;
+    client_status[c].setState(MPO_State(our_returns.counts(c) ? MPO_STATE_ID_RUNNING : MPO_STATE_ID_RELEASED));
+}
+
 // The name of each call as the trace prints it, made once per call id.
 const std::string& DebugServer::callName(int id) {
     if (id < 0) id = 0;
@@ -268,6 +335,10 @@ const std::string& DebugServer::callName(int id) {
 }
 
 void DebugServer::echoCall(int id, const char* bytes, size_t n, std::ostream& os) const {
+    if (const char* passed = passedCallName(id - kPassedCallIds)) {
+        os << MPO_Callobject::callname(passed) << std::endl;
+        return;
+    }
     std::unique_ptr<MPO_Callobject> call(our_call_factory.create(id));
     if (!call) return;
     reader.restart(bytes, n);
@@ -368,7 +439,7 @@ void DebugServer::deadlockTest() {
     const Clock::time_point end = start + std::chrono::microseconds(wait > 0 ? wait : 0);
     const Clock::time_point spinUntil = start + std::chrono::microseconds(1000);
     int source = -1;
-    bool arrived = my_channel.poll(source) != 0 || anyReturned();
+    bool arrived = my_channel.poll(source) != 0 || anyLeftRealCall();
     while (!arrived) {
         const Clock::time_point now = Clock::now();
         if (now >= end) break;
@@ -378,12 +449,12 @@ void DebugServer::deadlockTest() {
             long left = static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(end - now).count());
             timer.sleep(left < 1000 ? left : 1000);
         }
-        arrived = my_channel.poll(source) != 0 || anyReturned();
+        arrived = my_channel.poll(source) != 0 || anyLeftRealCall();
     }
     if (arrived) {
-        // Something came in after all, or a client's call returned: read it
-        // in the next pass, and let a new run of all-pending passes lead to
-        // a new test.
+        // Something came in after all, or a client's real call returned:
+        // read it in the next pass, and let a new run of all-pending passes
+        // lead to a new test.
         pending_streak = 0;
         return;
     }
@@ -424,16 +495,16 @@ void DebugServer::reportDeadlock() {
     insertBreakpointTeplaxError(hook);
 }
 
-// A client released from a call that may block counts as blocked (and, a
-// pass later, pending) until it says the call has returned; from any other
-// call it goes on with its own code, however long that takes.
+// A released client runs the checker's work on its call first.  From a
+// call that may block it counts as blocked (and pending) only once it says
+// it has started the real call, until that returns; from any other call it
+// goes on with its own code, however long that takes.
 void DebugServer::release(int i, long pause) {
     my_channel.sendId(1, i);
     timer.sleep(pause);
     const CallTimestampPair& call = client_status[i].getCallTimestampPair();
-    const bool mayBlock = call.hasCall() && callMayBlock(call.getCallId());
-    if (mayBlock) ++blocking_releases[static_cast<size_t>(i)];
-    client_status[i].setState(MPO_State(mayBlock ? MPO_STATE_ID_RELEASED : MPO_STATE_ID_RUNNING));
+    if (call.hasCall() && callMayBlock(call.getCallId())) countBlockingCall(i);
+    client_status[i].setState(MPO_State(MPO_STATE_ID_RUNNING));
 }
 
 // A serialisation setting other than 1 releases as 0 does, so that no value

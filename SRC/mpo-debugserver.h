@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "MPO_ReturnCounters.h"
 #include "MPO_Space.h"
 #include "mpo-errcodes.h"
 #include "mpo-messenger.h"
@@ -25,6 +26,10 @@ class MPO_LogFile;
 
 class DebugServer : public MPO_Space {
 public:
+    // A passed-through call in a client's history: this plus its
+    // MPO_PASSED_CALL_ID, beyond every call id.
+    static const int kPassedCallIds = 1000;
+
     explicit DebugServer(Messenger& channel);
     ~DebugServer() override;
 
@@ -62,8 +67,12 @@ private:
     const std::string& callName(int id);
     void initOwnMessage(MPO_MSG_TYPE type, const std::string& text, TEPLAX_ERR_CODES code);
     bool allUnfinishedPending() const;
-    bool hasReturned(int client) const;
-    bool anyReturned() const;
+    bool readsCounters(int client) const;
+    MPO_ReturnCounters::Span spanOf(int client) const;
+    void readCounters(int client);
+    bool anyLeftRealCall() const;
+    void countBlockingCall(int client);
+    void noteWaiting(int client, int passed);
     void deadlockTest();
     void reportDeadlock();
     void release(int client, long pause);
@@ -84,7 +93,15 @@ private:
     std::vector<MPO_Clientstate> client_status;
     std::vector<MPO_CallHistory> client_history;
     std::vector<char> client_finished;
-    std::vector<int64_t> blocking_releases;  // per client: releases of calls that may block
+    // Per client: the calls that may block it has been let into, checked
+    // calls released and passed-through calls told.
+    std::vector<int64_t> blocking_calls;
+    // Per client: its words have shown the return from the last of them,
+    // and the pass in which the server learnt of that call.
+    std::vector<char> returns_seen;
+    std::vector<long> blocking_since;
+    long pass_count = 0;
+    static const long kPassesBeforeReading = 16;
     MPO_Timestamp clock;
     int active_clients = 0;
     int uninitialised_clients = 0;

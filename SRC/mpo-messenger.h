@@ -114,7 +114,9 @@ private:
 };
 
 // Whether a group of this family carries an object id after the family.
-inline bool familyHasId(int family) { return family == FAMILY_ID_CALLOBJECT || family == FAMILY_ID_AUXILIARY; }
+inline bool familyHasId(int family) {
+    return family == FAMILY_ID_CALLOBJECT || family == FAMILY_ID_AUXILIARY || family == FAMILY_ID_CALL_WAITING;
+}
 
 }  // namespace MPO
 

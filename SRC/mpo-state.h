@@ -15,10 +15,13 @@ class MPO_Callobject;
 
 enum MPO_STATE_ID {
     MPO_STATE_ID_WAITING = 1,
+    // In the real call of a call that may block: blocked, and pending from
+    // the next pass on.
     MPO_STATE_ID_RELEASED = 2,
     MPO_STATE_ID_PENDING = 3,
-    // Released from a call that cannot block, or back from one that can:
-    // the client runs its own code and is never part of a deadlock.
+    // Released from a call that cannot block, busy with the checker's work
+    // before or after the real call of one that can, or back from it: the
+    // client runs its own code and is never part of a deadlock.
     MPO_STATE_ID_RUNNING = 4,
     MPO_STATE_ID_RESERVED_5 = 5,
     MPO_LAST_STATE_ID = 6

@@ -1,5 +1,6 @@
 #include "mpo_Allgather.h"
 
+#include "MPO_BlockingSpan.h"
 #include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
 #include "mpo-envvar.h"
@@ -46,7 +47,7 @@ int MPO_Allgather::callNativeMPI() {
     MPO_Space::our_datatype_traces->findAndAddUsage(recvtype, getSourceLocation());
     MPO_Space::our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     if (refused) return checks::refuseArgument(comm);
-    return PMPI_Allgather(sendbuf, sendcount, sendtype, recvbuf, recvcount, recvtype, comm);
+    return realBlockingCall(PMPI_Allgather, sendbuf, sendcount, sendtype, recvbuf, recvcount, recvtype, comm);
 }
 
 // In place, each process's contribution is already in the receive buffer.

@@ -1,5 +1,6 @@
 #include "mpo_Allgatherv.h"
 
+#include "MPO_BlockingSpan.h"
 #include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
 #include "mpo-envvar.h"
@@ -46,7 +47,7 @@ int MPO_Allgatherv::callNativeMPI() {
     MPO_Space::our_datatype_traces->findAndAddUsage(recvtype, getSourceLocation());
     MPO_Space::our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     if (refused) return checks::refuseArgument(comm);
-    return PMPI_Allgatherv(sendbuf, sendcount, sendtype, recvbuf, recvcounts, displs, recvtype, comm);
+    return realBlockingCall(PMPI_Allgatherv, sendbuf, sendcount, sendtype, recvbuf, recvcounts, displs, recvtype, comm);
 }
 
 // In place, each process's block already lies in the receive buffer at its

@@ -1,5 +1,6 @@
 #include "mpo_Allreduce.h"
 
+#include "MPO_BlockingSpan.h"
 #include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
 #include "mpo-envvar.h"
@@ -44,7 +45,7 @@ int MPO_Allreduce::callNativeMPI() {
     MPO_Space::our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     MPO_Space::our_op_traces->findAndAddUsage(op, getSourceLocation());
     if (refused) return checks::refuseArgument(comm);
-    return PMPI_Allreduce(sendbuf, recvbuf, count, datatype, op, comm);
+    return realBlockingCall(PMPI_Allreduce, sendbuf, recvbuf, count, datatype, op, comm);
 }
 
 int MPO_Allreduce::checkPrerequisites2() {

@@ -1,5 +1,6 @@
 #include "mpo_Barrier.h"
 
+#include "MPO_BlockingSpan.h"
 #include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
 #include "mpo-envvar.h"
@@ -32,7 +33,7 @@ std::istream& MPO_Barrier::restore(std::istream& is) {
 int MPO_Barrier::callNativeMPI() {
     checkPrerequisites();
     MPO_Space::our_comm_traces->findAndAddUsage(comm, getSourceLocation());
-    return PMPI_Barrier(comm);
+    return realBlockingCall(PMPI_Barrier, comm);
 }
 
 }  // namespace MPO

@@ -1,5 +1,6 @@
 #include "mpo_Bcast.h"
 
+#include "MPO_BlockingSpan.h"
 #include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
 #include "mpo-envvar.h"
@@ -42,7 +43,7 @@ int MPO_Bcast::callNativeMPI() {
     MPO_Space::our_datatype_traces->findAndAddUsage(datatype, getSourceLocation());
     MPO_Space::our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     if (refused) return checks::refuseArgument(comm);
-    return PMPI_Bcast(buffer, count, datatype, root, comm);
+    return realBlockingCall(PMPI_Bcast, buffer, count, datatype, root, comm);
 }
 
 // On an intercommunicator the processes that pass MPI_PROC_NULL take no

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "MPO_BlockingSpan.h"
 #include "MPO_Checks.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
@@ -47,7 +48,7 @@ int MPO_Buffer_detach::checkBufferAttached() {
 
 int MPO_Buffer_detach::callNativeMPI() {
     checkPrerequisites();
-    const int result = PMPI_Buffer_detach(buffer_addr, size);
+    const int result = realBlockingCall(PMPI_Buffer_detach, buffer_addr, size);
     // The flag follows the call, whatever the library made of it.
     buffer_attached = 0;
     return result;

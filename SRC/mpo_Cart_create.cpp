@@ -1,5 +1,6 @@
 #include "mpo_Cart_create.h"
 
+#include "MPO_BlockingSpan.h"
 #include "MPO_Checks.h"
 #include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
@@ -39,7 +40,7 @@ std::istream& MPO_Cart_create::restore(std::istream& is) {
 
 int MPO_Cart_create::callNativeMPI() {
     checkPrerequisites();
-    const int result = followHandles([&] { return PMPI_Cart_create(comm, ndims, dims, periods, reorder, comm_cart); });
+    const int result = followHandles([&] { return realBlockingCall(PMPI_Cart_create, comm, ndims, dims, periods, reorder, comm_cart); });
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     return result;
 }

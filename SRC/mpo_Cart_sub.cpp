@@ -1,5 +1,6 @@
 #include "mpo_Cart_sub.h"
 
+#include "MPO_BlockingSpan.h"
 #include "MPO_Checks.h"
 #include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
@@ -41,7 +42,7 @@ int MPO_Cart_sub::callNativeMPI() {
         our_comm_traces->findAndAddUsage(comm, getSourceLocation());
         return checks::refuseArgument(comm);
     }
-    const int result = followHandles([&] { return PMPI_Cart_sub(comm, remain_dims, newcomm); });
+    const int result = followHandles([&] { return realBlockingCall(PMPI_Cart_sub, comm, remain_dims, newcomm); });
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     return result;
 }

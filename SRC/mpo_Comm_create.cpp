@@ -1,5 +1,6 @@
 #include "mpo_Comm_create.h"
 
+#include "MPO_BlockingSpan.h"
 #include <algorithm>
 #include <sstream>
 #include <vector>
@@ -41,7 +42,7 @@ int MPO_Comm_create::callNativeMPI() {
     checkPrerequisites();
     checkGroup();
     checks::checkPointer(*this, newcomm, "newcomm", {checks::commHistory(comm, "comm")});
-    const int result = followHandles([&] { return PMPI_Comm_create(comm, group, newcomm); });
+    const int result = followHandles([&] { return realBlockingCall(PMPI_Comm_create, comm, group, newcomm); });
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     our_group_traces->findAndAddUsage(group, getSourceLocation());
     return result;

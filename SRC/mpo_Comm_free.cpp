@@ -1,5 +1,6 @@
 #include "mpo_Comm_free.h"
 
+#include "MPO_BlockingSpan.h"
 #include <sstream>
 
 #include "MPO_Checks.h"
@@ -66,7 +67,7 @@ int MPO_Comm_free::eraseErrhandler() {
 
 int MPO_Comm_free::callNativeMPI() {
     checkPrerequisites();
-    return followHandles([&] { return PMPI_Comm_free(comm); });
+    return followHandles([&] { return realBlockingCall(PMPI_Comm_free, comm); });
 }
 
 // The communicator leaves the registry, with its reference to its error

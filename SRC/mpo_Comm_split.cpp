@@ -1,5 +1,6 @@
 #include "mpo_Comm_split.h"
 
+#include "MPO_BlockingSpan.h"
 #include "MPO_Checks.h"
 #include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
@@ -40,7 +41,7 @@ int MPO_Comm_split::callNativeMPI() {
     checkColor();
     checks::checkPointer(*this, newcomm, "newcomm", {checks::commHistory(comm, "comm")});
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
-    return followHandles([&] { return PMPI_Comm_split(comm, color, key, newcomm); });
+    return followHandles([&] { return realBlockingCall(PMPI_Comm_split, comm, color, key, newcomm); });
 }
 
 int MPO_Comm_split::followHandles(const RealFunction& real) {

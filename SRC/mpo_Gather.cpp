@@ -1,5 +1,6 @@
 #include "mpo_Gather.h"
 
+#include "MPO_BlockingSpan.h"
 #include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
 #include "mpo-envvar.h"
@@ -48,7 +49,7 @@ int MPO_Gather::callNativeMPI() {
     MPO_Space::our_datatype_traces->findAndAddUsage(recvtype, getSourceLocation());
     MPO_Space::our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     if (refused) return checks::refuseArgument(comm);
-    return PMPI_Gather(sendbuf, sendcount, sendtype, recvbuf, recvcount, recvtype, root, comm);
+    return realBlockingCall(PMPI_Gather, sendbuf, sendcount, sendtype, recvbuf, recvcount, recvtype, root, comm);
 }
 
 int MPO_Gather::checkPrerequisites2() {

@@ -1,5 +1,6 @@
 #include "mpo_Gatherv.h"
 
+#include "MPO_BlockingSpan.h"
 #include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
 #include "mpo-envvar.h"
@@ -48,7 +49,7 @@ int MPO_Gatherv::callNativeMPI() {
     MPO_Space::our_datatype_traces->findAndAddUsage(recvtype, getSourceLocation());
     MPO_Space::our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     if (refused) return checks::refuseArgument(comm);
-    return PMPI_Gatherv(sendbuf, sendcount, sendtype, recvbuf, recvcounts, displs, recvtype, root, comm);
+    return realBlockingCall(PMPI_Gatherv, sendbuf, sendcount, sendtype, recvbuf, recvcounts, displs, recvtype, root, comm);
 }
 
 // The receive side (counts, displacements, type) is significant at the

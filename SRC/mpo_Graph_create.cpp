@@ -1,5 +1,6 @@
 #include "mpo_Graph_create.h"
 
+#include "MPO_BlockingSpan.h"
 #include "MPO_Checks.h"
 #include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
@@ -42,7 +43,7 @@ int MPO_Graph_create::callNativeMPI() {
     checkPrerequisites();
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     if (!comm_graph) return checks::refuseArgument(comm);
-    return followHandles([&] { return PMPI_Graph_create(comm, nnodes, index, edges, reorder, comm_graph); });
+    return followHandles([&] { return realBlockingCall(PMPI_Graph_create, comm, nnodes, index, edges, reorder, comm_graph); });
 }
 
 int MPO_Graph_create::followHandles(const RealFunction& real) {

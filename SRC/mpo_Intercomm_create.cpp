@@ -1,5 +1,6 @@
 #include "mpo_Intercomm_create.h"
 
+#include "MPO_BlockingSpan.h"
 #include "MPO_Checks.h"
 #include "MPO_Pt2Pt.h"
 #include "MPO_ResourceGatherer.h"
@@ -46,7 +47,7 @@ int MPO_Intercomm_create::callNativeMPI() {
     if (static_cast<MPI_Comm>(peer_comm) != MPI_COMM_NULL)
         our_comm_traces->findAndAddUsage(peer_comm, getSourceLocation());
     return followHandles(
-        [&] { return PMPI_Intercomm_create(local_comm, local_leader, peer_comm, remote_leader, tag, newintercomm); });
+        [&] { return realBlockingCall(PMPI_Intercomm_create, local_comm, local_leader, peer_comm, remote_leader, tag, newintercomm); });
 }
 
 // The new intercommunicator depends on the local communicator only.

@@ -1,5 +1,6 @@
 #include "mpo_Intercomm_merge.h"
 
+#include "MPO_BlockingSpan.h"
 #include "MPO_Checks.h"
 #include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
@@ -37,7 +38,7 @@ int MPO_Intercomm_merge::callNativeMPI() {
     checkPrerequisites();
     checks::checkPointer(*this, newintracomm, "newintracomm", {checks::commHistory(comm, "comm")});
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
-    return followHandles([&] { return PMPI_Intercomm_merge(comm, high, newintracomm); });
+    return followHandles([&] { return realBlockingCall(PMPI_Intercomm_merge, comm, high, newintracomm); });
 }
 
 int MPO_Intercomm_merge::followHandles(const RealFunction& real) {

@@ -1,5 +1,6 @@
 #include "mpo_Probe.h"
 
+#include "MPO_BlockingSpan.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -35,7 +36,7 @@ std::istream& MPO_Probe::restore(std::istream& is) {
 int MPO_Probe::callNativeMPI() {
     checkPrerequisites();
     recordUsage();
-    return PMPI_Probe(source, tag, comm, status);
+    return realBlockingCall(PMPI_Probe, source, tag, comm, status);
 }
 
 }  // namespace MPO

@@ -1,5 +1,6 @@
 #include "mpo_Recv.h"
 
+#include "MPO_BlockingSpan.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -40,7 +41,7 @@ std::istream& MPO_Recv::restore(std::istream& is) {
 int MPO_Recv::callNativeMPI() {
     checkPrerequisites();
     recordUsage();
-    return PMPI_Recv(buf, count, datatype, rank, tag, comm, status);
+    return realBlockingCall(PMPI_Recv, buf, count, datatype, rank, tag, comm, status);
 }
 
 }  // namespace MPO

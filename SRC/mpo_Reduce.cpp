@@ -1,5 +1,6 @@
 #include "mpo_Reduce.h"
 
+#include "MPO_BlockingSpan.h"
 #include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
 #include "mpo-envvar.h"
@@ -46,7 +47,7 @@ int MPO_Reduce::callNativeMPI() {
     MPO_Space::our_op_traces->findAndAddUsage(op, getSourceLocation());
     MPO_Space::our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     if (refused) return checks::refuseArgument(comm);
-    return PMPI_Reduce(sendbuf, recvbuf, count, datatype, op, root, comm);
+    return realBlockingCall(PMPI_Reduce, sendbuf, recvbuf, count, datatype, op, root, comm);
 }
 
 // On an intercommunicator the processes that pass MPI_PROC_NULL take no

@@ -1,5 +1,6 @@
 #include "mpo_Reduce_scatter.h"
 
+#include "MPO_BlockingSpan.h"
 #include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
 #include "mpo-envvar.h"
@@ -43,7 +44,7 @@ int MPO_Reduce_scatter::callNativeMPI() {
     MPO_Space::our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     MPO_Space::our_op_traces->findAndAddUsage(op, getSourceLocation());
     if (refused) return checks::refuseArgument(comm);
-    return PMPI_Reduce_scatter(sendbuf, recvbuf, recvcounts, datatype, op, comm);
+    return realBlockingCall(PMPI_Reduce_scatter, sendbuf, recvbuf, recvcounts, datatype, op, comm);
 }
 
 // The receive counts say what each process of the caller's own group

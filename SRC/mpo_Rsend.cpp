@@ -1,5 +1,6 @@
 #include "mpo_Rsend.h"
 
+#include "MPO_BlockingSpan.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -39,7 +40,7 @@ std::istream& MPO_Rsend::restore(std::istream& is) {
 int MPO_Rsend::callNativeMPI() {
     checkPrerequisites();
     recordUsage();
-    return PMPI_Rsend(buf, count, datatype, rank, tag, comm);
+    return realBlockingCall(PMPI_Rsend, buf, count, datatype, rank, tag, comm);
 }
 
 }  // namespace MPO

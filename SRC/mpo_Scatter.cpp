@@ -1,5 +1,6 @@
 #include "mpo_Scatter.h"
 
+#include "MPO_BlockingSpan.h"
 #include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
 #include "mpo-envvar.h"
@@ -48,7 +49,7 @@ int MPO_Scatter::callNativeMPI() {
     MPO_Space::our_datatype_traces->findAndAddUsage(sendtype, getSourceLocation());
     MPO_Space::our_datatype_traces->findAndAddUsage(recvtype, getSourceLocation());
     if (refused) return checks::refuseArgument(comm);
-    return PMPI_Scatter(sendbuf, sendcount, sendtype, recvbuf, recvcount, recvtype, root, comm);
+    return realBlockingCall(PMPI_Scatter, sendbuf, sendcount, sendtype, recvbuf, recvcount, recvtype, root, comm);
 }
 
 int MPO_Scatter::checkPrerequisites2() {

@@ -1,5 +1,6 @@
 #include "mpo_Send.h"
 
+#include "MPO_BlockingSpan.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -39,7 +40,7 @@ std::istream& MPO_Send::restore(std::istream& is) {
 int MPO_Send::callNativeMPI() {
     checkPrerequisites();
     recordUsage();
-    return PMPI_Send(buf, count, datatype, rank, tag, comm);
+    return realBlockingCall(PMPI_Send, buf, count, datatype, rank, tag, comm);
 }
 
 }  // namespace MPO

@@ -1,5 +1,6 @@
 #include "mpo_Sendrecv.h"
 
+#include "MPO_BlockingSpan.h"
 #include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
 #include "mpo-envvar.h"
@@ -92,7 +93,7 @@ int MPO_Sendrecv::callNativeMPI() {
     our_datatype_traces->findAndAddUsage(sendtype, getSourceLocation());
     our_datatype_traces->findAndAddUsage(recvtype, getSourceLocation());
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
-    return PMPI_Sendrecv(sendbuf, sendcount, sendtype, dest, sendtag, recvbuf, recvcount, recvtype, source, recvtag, comm, status);
+    return realBlockingCall(PMPI_Sendrecv, sendbuf, sendcount, sendtype, dest, sendtag, recvbuf, recvcount, recvtype, source, recvtag, comm, status);
 }
 
 }  // namespace MPO

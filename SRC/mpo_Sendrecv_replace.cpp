@@ -1,5 +1,6 @@
 #include "mpo_Sendrecv_replace.h"
 
+#include "MPO_BlockingSpan.h"
 #include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
 #include "mpo-envvar.h"
@@ -47,7 +48,7 @@ int MPO_Sendrecv_replace::callNativeMPI() {
     checkPrerequisites();
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     our_datatype_traces->findAndAddUsage(sendtype, getSourceLocation());
-    return PMPI_Sendrecv_replace(buf, sendcount, sendtype, dest, sendtag, source, recvtag, comm, status);
+    return realBlockingCall(PMPI_Sendrecv_replace, buf, sendcount, sendtype, dest, sendtag, source, recvtag, comm, status);
 }
 
 }  // namespace MPO

@@ -1,5 +1,6 @@
 #include "mpo_Ssend.h"
 
+#include "MPO_BlockingSpan.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -39,7 +40,7 @@ std::istream& MPO_Ssend::restore(std::istream& is) {
 int MPO_Ssend::callNativeMPI() {
     checkPrerequisites();
     recordUsage();
-    return PMPI_Ssend(buf, count, datatype, rank, tag, comm);
+    return realBlockingCall(PMPI_Ssend, buf, count, datatype, rank, tag, comm);
 }
 
 }  // namespace MPO

@@ -1,5 +1,6 @@
 #include "mpo_Wait.h"
 
+#include "MPO_BlockingSpan.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -30,7 +31,7 @@ std::istream& MPO_Wait::restore(std::istream& is) {
 // request's own.
 int MPO_Wait::callNativeMPI() {
     checkPrerequisites();
-    const int rc = PMPI_Wait(requests, status);
+    const int rc = realBlockingCall(PMPI_Wait, requests, status);
     eraseAll();
     return rc;
 }

@@ -1,5 +1,6 @@
 #include "mpo_Waitall.h"
 
+#include "MPO_BlockingSpan.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -31,7 +32,7 @@ std::istream& MPO_Waitall::restore(std::istream& is) {
 
 int MPO_Waitall::callNativeMPI() {
     checkPrerequisites();
-    const int rc = PMPI_Waitall(count, requests, array_of_statuses);
+    const int rc = realBlockingCall(PMPI_Waitall, count, requests, array_of_statuses);
     eraseAll();
     return rc;
 }

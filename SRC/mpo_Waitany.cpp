@@ -1,5 +1,6 @@
 #include "mpo_Waitany.h"
 
+#include "MPO_BlockingSpan.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -32,7 +33,7 @@ std::istream& MPO_Waitany::restore(std::istream& is) {
 
 int MPO_Waitany::callNativeMPI() {
     checkPrerequisites();
-    const int rc = PMPI_Waitany(count, requests, index, status);
+    const int rc = realBlockingCall(PMPI_Waitany, count, requests, index, status);
     int one = 1;
     if (outputsSet(rc))
         eraseRequest(&one, index);

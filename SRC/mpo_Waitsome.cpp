@@ -1,5 +1,6 @@
 #include "mpo_Waitsome.h"
 
+#include "MPO_BlockingSpan.h"
 #include "mpo-envvar.h"
 #include "mpo_serial.h"
 
@@ -33,7 +34,7 @@ std::istream& MPO_Waitsome::restore(std::istream& is) {
 
 int MPO_Waitsome::callNativeMPI() {
     checkPrerequisites();
-    const int rc = PMPI_Waitsome(count, requests, outcount, array_of_indices, array_of_statuses);
+    const int rc = realBlockingCall(PMPI_Waitsome, count, requests, outcount, array_of_indices, array_of_statuses);
     if (outputsSet(rc))
         eraseRequest(outcount, array_of_indices);
     else

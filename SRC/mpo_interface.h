@@ -13,7 +13,12 @@ enum MPO_FAMILY_ID {
     FAMILY_ID_AUXILIARY = 4,
     // One integer alone, sent by a client when a call that may block has
     // returned (no object id, no bytes, no reply).
-    FAMILY_ID_CALL_RETURNED = 5
+    FAMILY_ID_CALL_RETURNED = 5,
+    // Sent by a client as it starts the real call of a call that may block
+    // (an object id, no bytes, no reply): id 0 for the checked call that
+    // the server released last, else the MPO_PASSED_CALL_ID of a
+    // passed-through call.
+    FAMILY_ID_CALL_WAITING = 6
 };
 
 enum MPO_TYPEOBJECT_ID {
@@ -66,6 +71,28 @@ inline bool callMayBlock(int id) {
         default:
             return false;
     }
+}
+
+// The passed-through calls that may block, numbered from 1 in the order of
+// the pass-through table's MAYBLOCK rows (whatever the installed MPI
+// version leaves out, so that the numbers stay the same).
+enum MPO_PASSED_CALL_ID {
+    MPO_PASSED_CALL_ID_NONE = 0,
+#define TEPLAX_PASSED(Name) MPO_PASSED_CALL_ID_##Name,
+#include "profile/mpi_passthrough_mayblock.h"
+#undef TEPLAX_PASSED
+    MPO_PASSED_CALL_ID_END
+};
+
+// "MPI_Mprobe" for MPO_PASSED_CALL_ID_Mprobe; null for any other number.
+inline const char* passedCallName(int id) {
+    static const char* const names[] = {
+        nullptr,
+#define TEPLAX_PASSED(Name) "MPI_" #Name,
+#include "profile/mpi_passthrough_mayblock.h"
+#undef TEPLAX_PASSED
+    };
+    return id > 0 && id < MPO_PASSED_CALL_ID_END ? names[id] : nullptr;
 }
 
 enum MPO_MSG_TYPE {

@@ -4,17 +4,16 @@
 // is off), the first still keeping the registries true of the handles it
 // makes or frees, and so does one made before start-up or after
 // MPI_Finalize, when no server serves the process; any other call crosses
-// to the debug server and back.  After a
-// call that may block the client tells the server it has returned (in a
-// counter it shares with the server on the server's node, by a message from
-// another node), so that a client counts as blocked only while it is.
+// to the debug server and back.  The real call of a call that may block is
+// the span in which the client counts as blocked (MPO_BlockingSpan): the
+// call class makes it through realBlockingCall, and the client tells the
+// server when it starts and when it has returned.
 #ifndef MPI_CHECKED_CALL_H
 #define MPI_CHECKED_CALL_H
 
+#include "MPO_BlockingSpan.h"
 #include "MPO_Callobject.h"
-#include "MPO_ReturnCounters.h"
 #include "mpi_real_call.h"
-#include "mpo-messenger.h"
 #include "teplax_state.h"
 
 namespace MPO {
@@ -26,13 +25,9 @@ inline int checkedCall(MPO_Callobject& call, RealCall real) {
         return real();
     }
     MPO_in_profile = MPO_PROFILE_IN_CALL;
+    if (MayBlock) MPO_BlockingSpan::arm();
     int result = call.callDebugServer();
-    if (MayBlock) {
-        if (MPO_Space::our_returns.counted())
-            MPO_Space::our_returns.countReturn();
-        else
-            MPO_Space::our_channel.sendGroup(FAMILY_ID_CALL_RETURNED, 0, nullptr, -1);
-    }
+    if (MayBlock) MPO_BlockingSpan::disarm();
     MPO_in_profile = MPO_PROFILE_CHECKING;
     return result;
 }

@@ -1,10 +1,12 @@
 // The pass-through entry points, made from mpi_passthrough.def: the MPI
-// functions beyond the call table that take a communicator or make a
-// handle.  Each maps MPI_COMM_WORLD to the application world and calls the
-// real function; no call object, no round trip to the debug server, no
-// check.  A call that made or freed a handle then keeps the registries true,
-// as the checked calls do, when it succeeded and checking was not switched
-// off (at the top level, from a callback or inside another call alike).
+// functions beyond the call table that take a communicator, make a handle
+// or may block.  Each maps MPI_COMM_WORLD to the application world and calls
+// the real function; no call object, no round trip to the debug server, no
+// check.  A call that may block tells the server, with one message that
+// gets no reply, that the process waits in it.  A call that made or freed
+// a handle then keeps the registries true, as the checked calls do, when it
+// succeeded and checking was not switched off (at the top level, from a
+// callback or inside another call alike).
 #include <type_traits>
 #include <vector>
 
@@ -198,33 +200,45 @@ void viewTypes(const MPI_Datatype* etype, const MPI_Datatype* filetype) {
     static_assert(std::is_same<decltype(&MPI_##Name), TEPLAX_RESULT(Name)(*) params>::value,         \
                   "the pass-through table's parameters of MPI_" #Name " differ from mpi.h");
 
-#define TEPLAX_PASS_ENTRY(Name, params, args)                                 \
+// How the entry point reaches the real function: at once, or telling the
+// server that the process waits in it.
+#define TEPLAX_LOCAL_CALL(Name) MPO::passThrough<&PMPI_##Name>
+#define TEPLAX_BLOCKING_CALL(Name) MPO::passThroughBlocking<&PMPI_##Name, MPO::MPO_PASSED_CALL_ID_##Name>
+
+#define TEPLAX_PASS_ENTRY(how, Name, params, args)                            \
     TEPLAX_SIGNATURE(Name, params)                                            \
     extern "C" TEPLAX_RESULT(Name) MPI_##Name params {                        \
-        return MPO::passThrough<&PMPI_##Name>(TEPLAX_STRIP args);             \
+        return how(Name)(TEPLAX_STRIP args);                                  \
     }
-#define TEPLAX_PASS_MAKES_ENTRY(Name, params, args, after)                    \
+#define TEPLAX_PASS_MAKES_ENTRY(how, Name, params, args, after)               \
     TEPLAX_SIGNATURE(Name, params)                                            \
     extern "C" int MPI_##Name params {                                        \
-        const int result = MPO::passThrough<&PMPI_##Name>(TEPLAX_STRIP args); \
+        const int result = how(Name)(TEPLAX_STRIP args);                      \
         if (result == MPI_SUCCESS && MPO::followingHandles()) {               \
             using namespace MPO::passed;                                      \
             after;                                                            \
         }                                                                     \
         return result;                                                        \
     }
-#define TEPLAX_PASS_FREES_ENTRY(Name, params, args, handle, after)            \
+#define TEPLAX_PASS_FREES_ENTRY(how, Name, params, args, handle, after)       \
     TEPLAX_SIGNATURE(Name, params)                                            \
     extern "C" int MPI_##Name params {                                        \
         const auto freed = TEPLAX_STRIP handle;                               \
-        const int result = MPO::passThrough<&PMPI_##Name>(TEPLAX_STRIP args); \
+        const int result = how(Name)(TEPLAX_STRIP args);                      \
         if (result == MPI_SUCCESS && MPO::followingHandles()) MPO::passed::after(freed); \
         return result;                                                        \
     }
 
-#define TEPLAX_PASS(since, Name, params, args) TEPLAX_SINCE_##since(TEPLAX_PASS_ENTRY(Name, params, args))
+#define TEPLAX_PASS(since, Name, params, args) \
+    TEPLAX_SINCE_##since(TEPLAX_PASS_ENTRY(TEPLAX_LOCAL_CALL, Name, params, args))
 #define TEPLAX_PASS_MAKES(since, Name, params, args, after) \
-    TEPLAX_SINCE_##since(TEPLAX_PASS_MAKES_ENTRY(Name, params, args, after))
+    TEPLAX_SINCE_##since(TEPLAX_PASS_MAKES_ENTRY(TEPLAX_LOCAL_CALL, Name, params, args, after))
 #define TEPLAX_PASS_FREES(since, Name, params, args, handle, after) \
-    TEPLAX_SINCE_##since(TEPLAX_PASS_FREES_ENTRY(Name, params, args, handle, after))
+    TEPLAX_SINCE_##since(TEPLAX_PASS_FREES_ENTRY(TEPLAX_LOCAL_CALL, Name, params, args, handle, after))
+#define TEPLAX_PASS_MAYBLOCK(since, Name, params, args) \
+    TEPLAX_SINCE_##since(TEPLAX_PASS_ENTRY(TEPLAX_BLOCKING_CALL, Name, params, args))
+#define TEPLAX_PASS_MAKES_MAYBLOCK(since, Name, params, args, after) \
+    TEPLAX_SINCE_##since(TEPLAX_PASS_MAKES_ENTRY(TEPLAX_BLOCKING_CALL, Name, params, args, after))
+#define TEPLAX_PASS_FREES_MAYBLOCK(since, Name, params, args, handle, after) \
+    TEPLAX_SINCE_##since(TEPLAX_PASS_FREES_ENTRY(TEPLAX_BLOCKING_CALL, Name, params, args, handle, after))
 #include "mpi_passthrough.def"

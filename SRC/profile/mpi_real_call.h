@@ -11,6 +11,8 @@
 #define MPI_REAL_CALL_H
 
 #include "MPO_SelfAttributes.h"
+#include "MPO_BlockingSpan.h"
+#include "mpo-messenger.h"
 #include "mpo-world.h"
 #include "teplax_state.h"
 
@@ -96,6 +98,23 @@ inline auto passThrough(Args... args) {
     if (MPO_in_profile != MPO_PROFILE_CHECKING) return RealCall<Real>::call(args...);
     MPO_in_profile = MPO_PROFILE_IN_CALL;
     const auto result = RealCall<Real>::call(args...);
+    MPO_in_profile = MPO_PROFILE_CHECKING;
+    return result;
+}
+
+// A pass-through call that may block: the client tells the server that it
+// now waits in the call (Passed names it in the deadlock report), and when
+// it has returned, as it does for a checked call's real call.  Nothing else
+// about the call reaches the server.  Before start-up there is nobody to
+// tell.
+template <auto Real, int Passed, class... Args>
+inline auto passThroughBlocking(Args... args) {
+    if (MPO_in_profile != MPO_PROFILE_CHECKING || !MPO_Space::our_channel.isConnected())
+        return passThrough<Real>(args...);
+    MPO_in_profile = MPO_PROFILE_IN_CALL;
+    MPO_BlockingSpan::enter(Passed);
+    const auto result = RealCall<Real>::call(args...);
+    MPO_BlockingSpan::leave();
     MPO_in_profile = MPO_PROFILE_CHECKING;
     return result;
 }

@@ -27,8 +27,9 @@ Type_free Type_hindexed Type_hvector Type_indexed Type_lb Type_size Type_struct 
 Wait Waitall Waitany Waitsome Wtick Wtime"
 no_sourceinfo=" Group_range_excl Group_range_incl Wtime Wtick "
 
-# The calls beyond MPI-1.2 that take a communicator or make a handle, each
-# with the MPI version that brought it (MAJOR*100+MINOR).
+# The calls beyond MPI-1.2 that take a communicator, make a handle or may
+# block on a message, window or file, each with the MPI version that
+# brought it (MAJOR*100+MINOR).
 passthrough="
 200 Alltoallw Exscan Comm_set_attr Comm_get_attr Comm_delete_attr Comm_set_name Comm_get_name
 200 Comm_create_errhandler Comm_set_errhandler Comm_get_errhandler Comm_call_errhandler Comm_c2f
@@ -47,10 +48,18 @@ passthrough="
 300 Ineighbor_alltoallv Ineighbor_alltoallw Win_allocate Win_allocate_shared Win_create_dynamic
 300 Type_create_hindexed_block
 200 Type_get_contents File_get_view Type_match_size Win_create_errhandler File_create_errhandler
-200 Win_get_errhandler File_get_errhandler Win_set_errhandler File_set_errhandler"
+200 Win_get_errhandler File_get_errhandler Win_set_errhandler File_set_errhandler
+200 Win_fence Win_start Win_complete Win_wait Win_lock Win_unlock Win_free
+300 Mrecv Win_lock_all Win_unlock_all Win_flush Win_flush_all
+200 File_close File_set_view File_set_size File_preallocate File_set_info File_set_atomicity
+200 File_sync File_seek_shared File_read_all File_write_all File_read_at_all File_write_at_all
+200 File_read_ordered File_write_ordered File_read_all_begin File_read_all_end
+200 File_write_all_begin File_write_all_end File_read_at_all_begin File_read_at_all_end
+200 File_write_at_all_begin File_write_at_all_end File_read_ordered_begin File_read_ordered_end
+200 File_write_ordered_begin File_write_ordered_end"
 passed=$(echo "$passthrough" | awk -v v="$mpi_version" 'NF && $1 <= v { for (i = 2; i <= NF; ++i) print $i }')
 n_all=$(echo "$passthrough" | awk 'NF { n += NF - 1 } END { print n }')
-[ "$n_all" -eq 87 ] || { echo "test list has $n_all pass-through names, not 87"; exit 1; }
+[ "$n_all" -eq 125 ] || { echo "test list has $n_all pass-through names, not 125"; exit 1; }
 
 expected=$( {
   for n in $plain; do

@@ -3,17 +3,17 @@
 the log it leaves.
 
 A test program carries its cases in its leading comment (a Python program:
-a comment of the same form at the start of its docstring), one directive per
-line, each starting with "@".  Directives before the first "@case" hold for
-every case; a case adds its own.
+its docstring), one directive per line, each starting with "@".  Directives
+before the first "@case" hold for every case; a case adds its own.  A
+Python program (PROGRAM.py) runs under the interpreter given as EXECUTABLE.
 
   @case NAME           starts a case
   @np N                processes (one more than the application needs)
   @env KEY=VALUE       environment of the run
   @args A B ...        arguments of the program
-  @preload             the program is built without the checker, and every
-                       process of the run preloads it (LD_PRELOAD, the
-                       library that TEPLAX_LIBRARY names)
+  @preload             the processes load the checker through LD_PRELOAD
+                       (the library that TEPLAX_LIBRARY names), as a
+                       program built without it, or a Python program, does
   @exit CODE|timeout   expected exit status; "timeout": the job must still
                        be running when its time is up (a deadlocked run),
                        whether it then ends at once or has to be killed
@@ -62,7 +62,7 @@ import xml.etree.ElementTree as ET
 def parse(source_path):
     text = open(source_path, encoding="utf-8").read()
     # A Python program carries the comment in its docstring.
-    m = re.match(r'\s*(?:"""|\'\'\')?/\*(.*?)\*/', text, re.S)
+    m = re.match(r"\s*/\*(.*?)\*/", text, re.S) or re.match(r'\s*"""(.*?)"""', text, re.S)
     if not m:
         return {}
     common, cases, current = [], {}, None
@@ -116,6 +116,7 @@ def main():
     directives = parse(source)[case]
     np_, args, env, seconds, expected_exit, log = "3", [], dict(os.environ), "30", "0", "TeplaxLog.txt"
     preload = []
+    launch = [exe, source] if source.endswith(".py") else [exe]
     for word, rest in directives:
         if word == "np":
             np_ = rest
@@ -138,7 +139,7 @@ def main():
     shutil.rmtree(scratch, ignore_errors=True)
     os.makedirs(scratch)
     env["TEPLAX_RUN_SECONDS"] = seconds
-    run = subprocess.run(["bash", mpirun, np_] + preload + [exe] + args, cwd=scratch, env=env,
+    run = subprocess.run(["bash", mpirun, np_] + preload + launch + args, cwd=scratch, env=env,
                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, errors="replace")
     failures = []
     if expected_exit == "timeout":

@@ -1,7 +1,8 @@
 /* Correct programs in which some process computes, sleeps or does its
  * shutdown work for longer than the deadlock timeout while the others wait:
- * only a process inside a call that can block counts as blocked, so none of
- * them is reported.  The cases "..._by_messages" run without the memory
+ * only a process inside the real call of a call that can block counts as
+ * blocked (not the checker's own work before and after it), so none of them
+ * is reported.  The cases "..._by_messages" run without the memory
  * window that clients on the server's node share with it (the library may
  * not share memory: OMPI_MCA_osc=^sm), so that every return of a blocking
  * call is told by a message, as it is from another node.
@@ -27,6 +28,15 @@
 @no-findings
 @case phases_ending_in_barriers_by_messages
 @args phases
+@env OMPI_MCA_osc=^sm
+@no-findings
+@case long_checker_work_around_a_wait
+@args long_waitall
+@env TEPLAX_MAX_TIMEOUT_DEADLOCK=15000
+@no-findings
+@case long_checker_work_around_a_wait_by_messages
+@args long_waitall
+@env TEPLAX_MAX_TIMEOUT_DEADLOCK=15000
 @env OMPI_MCA_osc=^sm
 @no-findings
 @case long_shutdown_work
@@ -82,6 +92,20 @@ int main(int argc, char** argv) {
         } else {
             compute(2.0);
             MPI_Recv(&x, 1, MPI_INT, 0, 3, MPI_COMM_WORLD, &status);
+        }
+    } else if (strcmp(scenario, "long_waitall") == 0) {
+        /* The checker's work on two million requests around the real call
+         * (a few milliseconds) takes longer than the timeout, while rank 1
+         * waits for rank 0. */
+        if (rank == 0) {
+            const int n = 2000000;
+            MPI_Request* requests = malloc(sizeof *requests * n);
+            for (i = 0; i < n; ++i) requests[i] = MPI_REQUEST_NULL;
+            MPI_Waitall(n, requests, MPI_STATUSES_IGNORE);
+            free(requests);
+            MPI_Send(&x, 1, MPI_INT, 1, 4, MPI_COMM_WORLD);
+        } else {
+            MPI_Recv(&x, 1, MPI_INT, 0, 4, MPI_COMM_WORLD, &status);
         }
     } else if (strcmp(scenario, "long_finalize") == 0) {
         /* Thousands of leftover handles make the shutdown report of rank 0

@@ -21,7 +21,14 @@
 @expect MPI_Recv(*buf, count = 1, datatype = MPI_INT, source = 1, tag = 9, comm = MPI_COMM_WORLD, *status)
 @expect finished.c line: 44
 @expect MPI_Finalize()
+@case receive_after_long_checker_work
+@np 3
+@args long_waitall
+@env TEPLAX_MAX_TIMEOUT_DEADLOCK=15000
+@expect MPI_Waitall(count = 2000000, *array_of_requests, *array_of_statuses)
+@expect MPI_Recv(*buf, count = 1, datatype = MPI_INT, source = 1, tag = 8, comm = MPI_COMM_WORLD, *status)
 */
+#include <stdlib.h>
 #include <string.h>
 
 #include "teplax.h"
@@ -40,6 +47,16 @@ int main(int argc, char** argv) {
     } else if (strcmp(scenario, "finished") == 0) {
         /* Rank 0 waits for a message that rank 1 never sends. */
         if (rank == 0) MPI_SOURCEINFO_Recv(&x, 1, MPI_INT, 1, 9, MPI_COMM_WORLD, &status, 44, "finished.c");
+    } else if (strcmp(scenario, "long_waitall") == 0) {
+        /* Both wait for each other after a wait whose checker work takes
+         * longer than the timeout. */
+        const int n = 2000000;
+        int i;
+        MPI_Request* requests = malloc(sizeof *requests * n);
+        for (i = 0; i < n; ++i) requests[i] = MPI_REQUEST_NULL;
+        MPI_Waitall(n, requests, MPI_STATUSES_IGNORE);
+        free(requests);
+        MPI_Recv(&x, 1, MPI_INT, 1 - rank, 8, MPI_COMM_WORLD, &status);
     }
     MPI_Finalize();
     return 0;

@@ -1,16 +1,17 @@
-"""/* An mpi4py program under the checker, 2 clients: the collectives of
+"""An mpi4py program under the checker, 2 clients: the collectives of
 Python objects (which cache a duplicate of the communicator as an
 attribute and free it in the attribute's delete callback), a collective on
 a buffer, and communicators made and freed.  A correct program: nothing is
 judged wrong and nothing is left.
 @np 3
+@preload
 @exit 0
 @no-findings
 @expect-count 1 End of Logfile
 @reject all clients are pending
 @stdout rank 0: mpi4py ok
 @stdout rank 1: mpi4py ok
-*/"""
+"""
 import array
 
 from mpi4py import MPI
