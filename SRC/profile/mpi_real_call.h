@@ -105,11 +105,11 @@ inline auto passThrough(Args... args) {
 // A pass-through call that may block: the client tells the server that it
 // now waits in the call (Passed names it in the deadlock report), and when
 // it has returned, as it does for a checked call's real call.  Nothing else
-// about the call reaches the server.  Before start-up there is nobody to
-// tell.
+// about the call reaches the server.  Before start-up and after
+// MPI_Finalize there is nobody to tell.
 template <auto Real, int Passed, class... Args>
 inline auto passThroughBlocking(Args... args) {
-    if (MPO_in_profile != MPO_PROFILE_CHECKING || !MPO_Space::our_channel.isConnected())
+    if (MPO_in_profile != MPO_PROFILE_CHECKING || MPO_run_state != MPO_RUN_SERVED)
         return passThrough<Real>(args...);
     MPO_in_profile = MPO_PROFILE_IN_CALL;
     MPO_BlockingSpan::enter(Passed);
