@@ -30,6 +30,7 @@ std::istream& MPO_Wait::restore(std::istream& is) {
 // request's own.
 int MPO_Wait::callNativeMPI() {
     checkPrerequisites();
+    if (refused) return refuseRequests();
     const int rc = PMPI_Wait(requests, status);
     eraseAll();
     return rc;

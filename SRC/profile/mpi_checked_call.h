@@ -12,6 +12,7 @@
 #define MPI_CHECKED_CALL_H
 
 #include "MPO_Callobject.h"
+#include "MPO_Initiator.h"
 #include "MPO_ReturnCounters.h"
 #include "mpi_real_call.h"
 #include "mpo-messenger.h"
@@ -26,6 +27,9 @@ inline int checkedCall(MPO_Callobject& call, RealCall real) {
         return real();
     }
     MPO_in_profile = MPO_PROFILE_IN_CALL;
+    // Should the call hang, the server's report names the requests this
+    // process has lost so far: it is told of them first.
+    if (MayBlock && MPO_Space::our_requests.lostChanged()) MPO_Initiator::tellLostRequests(call.getId());
     int result = call.callDebugServer();
     if (MayBlock) {
         if (MPO_Space::our_returns.counted())
