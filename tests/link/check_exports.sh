@@ -47,10 +47,13 @@ passthrough="
 300 Ineighbor_alltoallv Ineighbor_alltoallw Win_allocate Win_allocate_shared Win_create_dynamic
 300 Type_create_hindexed_block
 200 Type_get_contents File_get_view Type_match_size Win_create_errhandler File_create_errhandler
-200 Win_get_errhandler File_get_errhandler Win_set_errhandler File_set_errhandler"
+200 Win_get_errhandler File_get_errhandler Win_set_errhandler File_set_errhandler
+300 Imrecv Rput Rget Raccumulate Rget_accumulate
+200 File_iread File_iwrite File_iread_at File_iwrite_at File_iread_shared File_iwrite_shared Grequest_start
+301 File_iread_all File_iwrite_all File_iread_at_all File_iwrite_at_all"
 passed=$(echo "$passthrough" | awk -v v="$mpi_version" 'NF && $1 <= v { for (i = 2; i <= NF; ++i) print $i }')
 n_all=$(echo "$passthrough" | awk 'NF { n += NF - 1 } END { print n }')
-[ "$n_all" -eq 87 ] || { echo "test list has $n_all pass-through names, not 87"; exit 1; }
+[ "$n_all" -eq 103 ] || { echo "test list has $n_all pass-through names, not 103"; exit 1; }
 
 expected=$( {
   for n in $plain; do
