@@ -44,8 +44,10 @@ MPI_Request MPO_RequestRegistry::created(MPI_Request handle, bool persistent, bo
         return addHolder(handle, r, variable, MPI_REQUEST_NULL);
     }
     // The value starts afresh.  Had a persistent request still held it, that
-    // one was freed where the checker could not see it.
+    // one was freed where the checker could not see it; so were requests on
+    // it as a shared value, were it handed to a persistent one.
     unmark(handle, r);
+    if (r.shared && persistent) dropHolders(handle);
     m_live -= r.live > 0 ? r.live : 0;
     const bool shared = r.shared;
     const unsigned long serial = r.serial;
@@ -270,6 +272,30 @@ MPI_Request MPO_RequestRegistry::claimOldest(Record& r, SharedValue& s) {
         --m_live;
     }
     return MPI_REQUEST_NULL;
+}
+
+void MPO_RequestRegistry::dropHolders(MPI_Request value) {
+    auto shared = m_shared.find(value);
+    if (shared == m_shared.end()) return;
+    SharedValue& s = shared->second;
+    for (Holders* list : {&s.held, &s.writtenOver})
+        for (const Holder& h : *list) {
+            if (h.variable && list == &s.held) m_byVariable.erase(h.variable);
+            releaseKey(h.key);
+            --m_holders;
+        }
+    for (auto it = m_claimed.begin(); it != m_claimed.end();) {
+        if (it->value != value) {
+            ++it;
+            continue;
+        }
+        m_byVariable.erase(it->variable);
+        releaseKey(it->key);
+        --m_holders;
+        it = m_claimed.erase(it);
+    }
+    m_unlisted -= s.unlisted;
+    m_shared.erase(shared);
 }
 
 void MPO_RequestRegistry::dropClaimed(Holders::iterator at) {

@@ -235,6 +235,8 @@ private:
     // oldest held one (then claimed).
     MPI_Request claimOldest(Record& r, SharedValue& s);
     void dropClaimed(Holders::iterator at);
+    // Every request on the value goes (the value is no longer shared).
+    void dropHolders(MPI_Request value);
     MPI_Request newKey();
     void releaseKey(MPI_Request key);
 

@@ -137,6 +137,7 @@ const Row kRows[] = {
     // A live persistent value handed out again was freed unseen: it starts
     // afresh.
     {"persistent_on_live_value", Before::Started, Event::Persistent, Finding::None, Standing::Inactive, false, 1},
+    {"persistent_on_shared_value", Before::SharedTwo, Event::Persistent, Finding::None, Standing::Inactive, false, 1},
     // A value handed to a second request while the first holds it is the
     // library's shared one: it counts its holders.
     {"immediate_on_live_value_shares", Before::Active, Event::Immediate, Finding::None, Standing::Active, false, 2},
