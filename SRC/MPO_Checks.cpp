@@ -23,7 +23,10 @@ Verdict finding(MPO_MSG_TYPE type, TEPLAX_ERR_CODES code) {
 }
 }  // namespace
 
+int Silence::s_depth = 0;
+
 bool gateOpen(MPO_MSG_TYPE type) {
+    if (Silence::on()) return false;
     switch (type) {
         case MPO_MSG_TYPE_ERROR:
             return DEBUG_MODE >= 0;
@@ -51,6 +54,7 @@ const std::string& labelOf(MPO_MSG_TYPE type) {
 }
 
 int report(const MPO_Callobject& call, MPO_MSG_TYPE type, TEPLAX_ERR_CODES code, std::stringstream& text) {
+    if (Silence::on()) return code;
     MPO_String body;
     body.assign(&text);
     MPO_MsgObject msg(type, 0, body, call.getCallname(), static_cast<MPO_CALL_ID>(call.getId()), code,
@@ -250,15 +254,15 @@ int checkArrays(const MPO_Callobject& call, int entries, std::initializer_list<N
     return result;
 }
 
-int refuseArgument() {
-    PMPI_Comm_call_errhandler(MPI_COMM_WORLD, MPI_ERR_ARG);
-    return MPI_ERR_ARG;
+int refuseArgument(int errorClass) {
+    PMPI_Comm_call_errhandler(MPI_COMM_WORLD, errorClass);
+    return errorClass;
 }
 
-int refuseArgument(const MPO_Comm& comm) {
-    if (!commUsable(comm)) return refuseArgument();
-    PMPI_Comm_call_errhandler(comm, MPI_ERR_ARG);
-    return MPI_ERR_ARG;
+int refuseArgument(const MPO_Comm& comm, int errorClass) {
+    if (!commUsable(comm)) return refuseArgument(errorClass);
+    PMPI_Comm_call_errhandler(comm, errorClass);
+    return errorClass;
 }
 
 int checkCountOrSize(const MPO_Callobject& call, int value, const std::string& label, CountForm form,

@@ -24,8 +24,23 @@ class MPO_Callobject;
 
 namespace checks {
 
-// Errors need DEBUG_MODE 0 or more, warnings 1 or more, notes 2 or more.
+// Errors need DEBUG_MODE 0 or more, warnings 1 or more, notes 2 or more;
+// while a Silence lives, nothing passes.
 bool gateOpen(MPO_MSG_TYPE type);
+
+// While one lives, no finding is reported (a call followed inside a
+// callback is neither checked nor traced); they nest.
+class Silence {
+public:
+    Silence() { ++s_depth; }
+    ~Silence() { --s_depth; }
+    Silence(const Silence&) = delete;
+    Silence& operator=(const Silence&) = delete;
+    static bool on() { return s_depth > 0; }
+
+private:
+    static int s_depth;
+};
 
 // The label a finding of this type begins with: "ERROR: ", "WARNING: ",
 // "NOTE: " ("" for information).
@@ -168,12 +183,14 @@ int checkArrays(const MPO_Callobject& call, int entries, std::initializer_list<N
                 const Histories& histories);
 
 // In place of a real call that this MPI library would not survive (it
-// follows a null pointer, or MPI_IN_PLACE where it expects a buffer): the
-// library's answer to a bad argument, MPI_ERR_ARG through the error handler
-// of the call's communicator, or of MPI_COMM_WORLD for a call without one
-// (or with one the library may not be asked about).  Returns MPI_ERR_ARG.
-int refuseArgument();
-int refuseArgument(const MPO_Comm& comm);
+// follows a null pointer, MPI_IN_PLACE where it expects a buffer, or a
+// request value that no call made): the library's answer to a bad
+// argument, the error class (MPI_ERR_ARG, MPI_ERR_REQUEST, ...) through the
+// error handler of the call's communicator, or of MPI_COMM_WORLD for a call
+// without one (or with one the library may not be asked about).  Returns
+// the error class.
+int refuseArgument(int errorClass = MPI_ERR_ARG);
+int refuseArgument(const MPO_Comm& comm, int errorClass = MPI_ERR_ARG);
 
 // The two wordings of a count-like argument that is negative or zero.
 enum class CountForm {

@@ -1,5 +1,6 @@
 #include "MPO_Completion.h"
 
+#include "MPO_Initiator.h"
 #include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
 
@@ -23,6 +24,9 @@ int MPO_Completion::checkRequestArray() {
     Judge judge = &MPO_RequestRegistry::judgeCompletion;
     if (getId() == MPO_CALL_ID_CANCEL) judge = &MPO_RequestRegistry::judgeCancel;
     before = judgeRequests(requests, count, judge);
+    // A wait that hangs leaves the server to report it: it is told of the
+    // requests lost that the wait does not name.
+    if (getId() != MPO_CALL_ID_CANCEL) MPO_Initiator::tellLostRequests();
     return 0;
 }
 

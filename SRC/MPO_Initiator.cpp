@@ -1,9 +1,14 @@
 #include "MPO_Initiator.h"
 
+#include <cctype>
+#include <cstdint>
+
 #include "MPO_LogFile.h"
+#include "MPO_LostRequestNotice.h"
 #include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
 #include "mpo-envvar.h"
+#include "mpo-messenger.h"
 #include "mpo_MsgObject.h"
 #include "mpo_String.h"
 
@@ -104,7 +109,7 @@ int MPO_Initiator::enterRequest(int rc) {
     const MPI_Request made = *request;
     MPO_RequestRegistry& requests = registry();
     const bool persistent = kind == KIND_OF_REQUEST_PERSISTENT_INACTIVE;
-    requests.created(made, persistent, isReceive());
+    const MPI_Request key = requests.created(made, persistent, isReceive(), request);
     if (before != made && before != MPI_REQUEST_NULL) {
         MPO_RequestRegistry::Overwrite by;
         by.callId = getId();
@@ -115,7 +120,7 @@ int MPO_Initiator::enterRequest(int rc) {
         by.file = where.getFileName();
         requests.overwritten(before, made, by);
     }
-    our_request_traces->addAndSetCreation(made, getSourceLocation());
+    if (key != MPI_REQUEST_NULL) our_request_traces->addAndSetCreation(key, getSourceLocation());
     return rc;
 }
 
@@ -136,27 +141,64 @@ std::string nameOfCall(int id) {
     }
 }
 
+// The initiation that wrote over the request's variable, by name.
+std::string nameOfInitiation(const MPO_RequestRegistry::Overwrite& by) {
+    if (!by.passedName) return nameOfCall(by.callId);
+    std::string name = by.passedName;
+    if (INTERFACE_MODE == 1)
+        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
+}
+
+// The finding about one lost request: it names the initiation that wrote
+// over its variable, with that call's location and the histories of its
+// communicator, its datatype and the lost request.
+MPO_MsgObject lostFinding(const MPO_RequestRegistry::Lost& lost) {
+    const MPO_RequestRegistry::Overwrite& by = lost.overwrite;
+    const std::string name = nameOfInitiation(by);
+    std::stringstream text;
+    text << checks::labelOf(MPO_MSG_TYPE_ERROR) << name << " Request is still in use !! " << "\n";
+    MPO_Space::our_comm_traces->findAndPrintTraceNamed(MPO_Comm(by.comm), text, "comm");
+    MPO_Space::our_datatype_traces->findAndPrintTraceNamed(MPO_Datatype(by.datatype), text, "datatype");
+    if (MPO_Space::our_request_traces) MPO_Space::our_request_traces->findAndPrintTraceNamed(lost.handle, text, "request");
+    MPO_String body;
+    body.assign(&text);
+    const MPO_CALL_ID id = by.passedName ? MPO_LAST_CALL_ID : static_cast<MPO_CALL_ID>(by.callId);
+    return MPO_MsgObject(MPO_MSG_TYPE_ERROR, 0, body, name, id, ERR_REQUEST_STILL_IN_USE,
+                         MPO_SourceLocation(by.file, by.line));
+}
+
+int64_t keyOf(MPI_Request handle) { return static_cast<int64_t>(reinterpret_cast<intptr_t>(handle)); }
+
 }  // namespace
 
 int MPO_Initiator::reportLostRequests() {
     if (!checks::gateOpen(MPO_MSG_TYPE_ERROR)) return ERR_SUCCESS;
     int result = ERR_SUCCESS;
     for (const MPO_RequestRegistry::Lost& lost : our_requests.lostRequests()) {
-        const MPO_RequestRegistry::Overwrite& by = lost.overwrite;
-        const std::string name = nameOfCall(by.callId);
-        std::stringstream text;
-        text << checks::labelOf(MPO_MSG_TYPE_ERROR) << name << " Request is still in use !! " << "\n";
-        our_comm_traces->findAndPrintTraceNamed(MPO_Comm(by.comm), text, "comm");
-        our_datatype_traces->findAndPrintTraceNamed(MPO_Datatype(by.datatype), text, "datatype");
-        printHistory(lost.handle, text, "request");
-        MPO_String body;
-        body.assign(&text);
-        MPO_MsgObject msg(MPO_MSG_TYPE_ERROR, 0, body, name, static_cast<MPO_CALL_ID>(by.callId), ERR_REQUEST_STILL_IN_USE,
-                          MPO_SourceLocation(by.file, by.line));
+        MPO_MsgObject msg = lostFinding(lost);
         if (our_log) our_log->getMsg(msg);
         result = ERR_REQUEST_STILL_IN_USE;
     }
     return result;
+}
+
+void MPO_Initiator::tellLostRequests(int entering) {
+    if (checks::Silence::on() || !our_requests.lostChanged()) return;
+    if (entering == MPO_CALL_ID_WAIT || entering == MPO_CALL_ID_WAITALL || entering == MPO_CALL_ID_WAITANY ||
+        entering == MPO_CALL_ID_WAITSOME)
+        return;
+    for (const MPI_Request gone : our_requests.takeLostGone()) {
+        const MPO_LostRequestNotice notice(keyOf(gone), nullptr);
+        our_channel.sendGroup(notice.getFamilyId(), notice.getId(), &notice, -1);
+    }
+    const bool reported = checks::gateOpen(MPO_MSG_TYPE_ERROR);
+    for (const MPO_RequestRegistry::Lost& lost : our_requests.takeLostNews()) {
+        if (!reported) continue;
+        const MPO_MsgObject finding = lostFinding(lost);
+        const MPO_LostRequestNotice notice(keyOf(lost.handle), &finding);
+        our_channel.sendGroup(notice.getFamilyId(), notice.getId(), &notice, -1);
+    }
 }
 
 }  // namespace MPO

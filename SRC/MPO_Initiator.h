@@ -42,6 +42,14 @@ public:
     // freed since (a copy the program kept would have been completed).  It
     // names that initiation.  Returns the code of the last finding, or 0.
     static int reportLostRequests();
+    // Before a call that may block: tells the debug server of the requests
+    // lost since it was last told, and of those it was told of that are not
+    // lost any more, so that a possible-deadlock report can name them (the
+    // application very often hangs for want of such a request).  Sends
+    // nothing when nothing changed, or inside a callback.  entering: the id
+    // of the call about to be made; a wait call names its requests first
+    // (which shows that they are not lost) and tells after that (0).
+    static void tellLostRequests(int entering = 0);
 
 protected:
     enum class Usage { DatatypeFirst, CommFirst };

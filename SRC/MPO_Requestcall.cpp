@@ -1,5 +1,7 @@
 #include "MPO_Requestcall.h"
 
+#include <cstring>
+
 #include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
 #include "profile/teplax_state.h"
@@ -19,6 +21,7 @@ Wording wordingOf(MPO_RequestRegistry::Finding finding) {
     using F = MPO_RequestRegistry::Finding;
     switch (finding) {
         case F::NotValid:
+        case F::NotMade:
             return {MPO_MSG_TYPE_ERROR, ERR_REQUEST_NOT_VALID, " does not exist, is not / no more valid! ",
                     ": Request does not exist, is not / no more valid! "};
         case F::IsNull:
@@ -56,6 +59,60 @@ MPO_RequestRegistry& MPO_Requestcall::registry() {
     }
     return requests;
 }
+
+unsigned MPO_Requestcall::s_nesting = 0;
+
+int MPO_Requestcall::followHandles(const RealFunction&) {
+    const checks::Silence silence;
+    ++s_nesting;
+    const int rc = callNativeMPI();
+    --s_nesting;
+    return rc;
+}
+
+void MPO_Requestcall::enterPassedRequest(MPI_Request* variable, MPI_Request before, unsigned long since,
+                                         const char* name) {
+    if (!variable || *variable == MPI_REQUEST_NULL) return;
+    const MPI_Request made = *variable;
+    MPO_RequestRegistry& requests = registry();
+    const MPO_RequestRegistry::Record* known = requests.find(made);
+    if (known && known->serial > since && known->live > 0) return;
+    const MPI_Request key = requests.created(made, false, std::strcmp(name, "MPI_Imrecv") == 0, variable);
+    if (before != made && before != MPI_REQUEST_NULL) {
+        MPO_RequestRegistry::Overwrite by;
+        by.passedName = name;
+        requests.overwritten(before, made, by);
+    }
+    if (key != MPI_REQUEST_NULL) our_request_traces->addAndSetCreation(key, MPO_SourceLocation());
+}
+
+namespace {
+
+// The slots of the library's table of requests with a Fortran handle that
+// handedToFortran searches: far more than a program holds at one time.
+const int kFortranSlots = 1 << 16;
+
+// Whether the library holds the request for its Fortran interface, which
+// makes requests without the checker (C code takes them over with
+// MPI_Request_f2c).  Only handle values are compared: nothing is read of
+// the value in question, which may be no request at all.
+bool handedToFortran(MPI_Request handle) {
+    for (int slot = 0; slot < kFortranSlots; ++slot)
+        if (PMPI_Request_f2c(slot) == handle) return true;
+    return false;
+}
+
+}  // namespace
+
+MPO_RequestRegistry::Finding MPO_Requestcall::settle(MPO_RequestRegistry::Finding finding, MPI_Request handle) {
+    using F = MPO_RequestRegistry::Finding;
+    if (finding != F::Unknown) return finding;
+    if (!registry().allFollowed() || handedToFortran(handle)) return F::None;
+    refused = true;
+    return F::NotMade;
+}
+
+int MPO_Requestcall::refuseRequests() { return checks::refuseArgument(MPI_ERR_REQUEST); }
 
 int MPO_Requestcall::checkCountOfRequests(int count, const MPI_Request* requests) {
     if (count > 0) {
@@ -95,10 +152,11 @@ void MPO_Requestcall::printHistory(MPI_Request handle, std::ostream& os, const s
 }
 
 MPO_Requestcall::Slot* MPO_Requestcall::judgeRequests(const MPI_Request* requests, int count, Judge judge) {
-    Slot* slots = registry().snapshot(requests, count);
+    Slot* slots = registry().snapshot(requests, count, s_nesting);
     const int n = requests && count > 0 ? count : 0;
     for (int i = 0; i < n; ++i) {
-        const MPO_RequestRegistry::Finding f = judge(MPO_RequestRegistry::standingOf(slots[i].record, slots[i].handle));
+        const MPO_RequestRegistry::Finding f =
+            settle(judge(MPO_RequestRegistry::standingOf(slots[i].record, slots[i].handle)), slots[i].handle);
         if (f != MPO_RequestRegistry::Finding::None) reportElement(f, i, slots[i].handle);
     }
     return slots;
@@ -112,12 +170,13 @@ void MPO_Requestcall::retire(const Slot* before, const MPI_Request* now, int cou
         const Slot& s = before[i];
         if (!s.record || now[i] == s.handle) continue;
         if (MPO_RequestRegistry::standingOf(s.record, s.handle) != Standing::Active) continue;
-        if (registered.completed(s.record)) our_request_traces->findAndSetFree(s.handle, getSourceLocation());
+        const MPI_Request key = registered.completed(s.record, s.handle, const_cast<MPI_Request*>(now + i));
+        if (key != MPI_REQUEST_NULL) our_request_traces->findAndSetFree(key, getSourceLocation());
     }
     auto inactivate = [&](int i) {
         const Slot& s = before[i];
         if (s.record && MPO_RequestRegistry::standingOf(s.record, s.handle) == Standing::Started)
-            registered.completed(s.record);
+            registered.completed(s.record, s.handle, const_cast<MPI_Request*>(now + i));
     };
     if (completed.all) {
         for (int i = 0; i < count; ++i) inactivate(i);

@@ -22,11 +22,23 @@ public:
     ~MPO_Requestcall() override {}
     int getFamilyId() const override { return FAMILY_ID_CALLOBJECT; }
 
-protected:
     // The registry, up to date with the checking switch: every request call
     // takes it from here before it judges anything.
     static MPO_RequestRegistry& registry();
 
+    // Inside a callback that the library runs, or inside a passed-through
+    // call: the call does what it does at the top level to the registry and
+    // the request tracker, but judges and reports nothing.
+    int followHandles(const RealFunction& real) override;
+
+    // A request that a call the checker passes through wrote into variable
+    // (name: the call's name); since: the registry's serial() before the
+    // call, so that a request the library made inside it through the
+    // checker's own entry points (and so has entered already) is not
+    // entered twice.  before: what the variable held before the call.
+    static void enterPassedRequest(MPI_Request* variable, MPI_Request before, unsigned long since, const char* name);
+
+protected:
     // A count of requests below 0: error 89.  A count of 0 is legal.  The
     // array of a positive count (the one request of MPI_Wait, MPI_Test,
     // MPI_Start, MPI_Cancel and MPI_Request_free) must not be null.
@@ -41,6 +53,17 @@ protected:
 
     // The history of a request under a message.
     static void printHistory(MPI_Request handle, std::ostream& os, const std::string& name);
+
+    // A value no followed call made (handle) is a finding only while every
+    // call that makes requests was followed, and when the library does not
+    // hold it for its Fortran interface; then the library would follow it
+    // as a pointer, and the call is refused (refused, refuseRequests).
+    MPO_RequestRegistry::Finding settle(MPO_RequestRegistry::Finding finding, MPI_Request handle);
+    // In place of the real call of a request call that holds a value no
+    // call made: MPI_ERR_REQUEST through the error handler of
+    // MPI_COMM_WORLD.
+    static int refuseRequests();
+    bool refused = false;
 
     // --- Wait, test and cancel calls ------------------------------------
     using Slot = MPO_RequestRegistry::Slot;
@@ -67,6 +90,11 @@ protected:
     // Whether the outputs (flag, index, indices) of a call that returned rc
     // were set by it.
     static bool outputsSet(int rc) { return rc == MPI_SUCCESS || rc == MPI_ERR_IN_STATUS; }
+
+private:
+    // How deep the call is nested in other request calls: 0 at the top
+    // level, 1 in a callback that the library runs inside one, ...
+    static unsigned s_nesting;
 };
 
 }  // namespace MPO

@@ -93,17 +93,22 @@ public:
     }
 
     // The curve is computed afresh from the histories: each creation and
-    // each free gives the number of handles in use right after it.
+    // each free gives the number of handles in use right after it.  Of two
+    // events at one time the one of the lower handle counts.
     void printResourcesUsedGraph(std::ostream& os) override {
         if (!m_traceCreation) return;
         const double now = PMPI_Wtime();
         const InUse inUse(m_traces, m_traceFree);
-        UsagePoints points;
+        std::vector<UsagePoints::Point> events;
         for (const auto& entry : m_traces) {
             const MPO_ResourceTrace& t = *entry.second;
-            addUsagePoint(points, t.getCreationTime(), inUse.at(t.getCreationTime()));
-            if (t.isFreed()) addUsagePoint(points, t.getFreeTime(), inUse.at(t.getFreeTime()));
+            events.push_back({t.getCreationTime(), inUse.at(t.getCreationTime())});
+            if (t.isFreed()) events.push_back({t.getFreeTime(), inUse.at(t.getFreeTime())});
         }
+        std::stable_sort(events.begin(), events.end(),
+                         [](const UsagePoints::Point& a, const UsagePoints::Point& b) { return a.time < b.time; });
+        UsagePoints points;
+        for (const UsagePoints::Point& p : events) addUsagePoint(points, p.time, p.count);
         addUsagePoint(points, now, getNumResourcesNotFreed());
         printUsagePoints(os, points);
     }

@@ -18,15 +18,38 @@ int MPO_Starts::checkPrerequisites() {
 
 int MPO_Starts::checkRequestCountArray() { return checkCountOfRequests(count, requests); }
 
+// A request that the same call starts at an earlier position is active by
+// the time the later one is started.
 int MPO_Starts::checkRequestArray() {
-    const MPO_RequestRegistry& registered = registry();
+    MPO_RequestRegistry& registered = registry();
     int result = ERR_SUCCESS;
     for (int i = 0; i < size(); ++i) {
-        const MPO_RequestRegistry::Finding f = registered.judgeStart(requests[i]);
+        MPO_RequestRegistry::Finding f = settle(registered.judgeStart(requests[i]), requests[i]);
+        registered.named(requests[i]);
+        const bool again = startedBefore(i);
+        if (f == MPO_RequestRegistry::Finding::None && again) f = MPO_RequestRegistry::Finding::StillActive;
         if (f != MPO_RequestRegistry::Finding::None) result = reportElement(f, i, requests[i]);
     }
     return result;
 }
+
+bool MPO_Starts::startedBefore(int i) {
+    if (i == 0) {
+        s_seen.clear();
+        if (size() < 2) return false;
+    }
+    const MPI_Request handle = requests[i];
+    if (handle == MPI_REQUEST_NULL) return false;
+    // Few requests are compared one by one; more through a table.
+    if (size() <= kFewRequests) {
+        for (int k = 0; k < i; ++k)
+            if (requests[k] == handle) return true;
+        return false;
+    }
+    return !s_seen.insert(handle).second;
+}
+
+std::unordered_set<MPI_Request> MPO_Starts::s_seen;
 
 void MPO_Starts::recordUsage() {
     for (int i = 0; i < size(); ++i)

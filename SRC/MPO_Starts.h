@@ -4,6 +4,7 @@
 #define MPO_STARTS_H
 
 #include <string>
+#include <unordered_set>
 
 #include "MPO_Requestcall.h"
 #include "MPO_Comm.h"
@@ -29,6 +30,7 @@ protected:
     template <class RealCall>
     int startWith(RealCall real) {
         checkPrerequisites();
+        if (refused) return refuseRequests();
         recordUsage();
         const int rc = real();
         if (rc == MPI_SUCCESS) activate();
@@ -39,6 +41,11 @@ protected:
     // The requests the call names: none for a negative count or a null
     // array.
     int size() const { return requests && count > 0 ? count : 0; }
+    // Whether the request at position i stands at an earlier position too;
+    // asked for i = 0, 1, ... in turn.
+    bool startedBefore(int i);
+    static const int kFewRequests = 16;
+    static std::unordered_set<MPI_Request> s_seen;  // reused from call to call
 
     int count;
     MPI_Request* requests;

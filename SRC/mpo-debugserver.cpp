@@ -1,5 +1,7 @@
 #include "mpo-debugserver.h"
 
+#include "MPO_LostRequestNotice.h"
+
 #include "MPO_ReturnCounters.h"
 
 #include <sched.h>
@@ -71,6 +73,7 @@ void DebugServer::runMainLoop() {
     blocking_calls.assign(static_cast<size_t>(num_clients), 0);
     returns_seen.assign(static_cast<size_t>(num_clients), 1);
     blocking_since.assign(static_cast<size_t>(num_clients), 0);
+    lost_requests.assign(static_cast<size_t>(num_clients), {});
     active_clients = num_clients;
     uninitialised_clients = num_clients;
 
@@ -258,10 +261,14 @@ void DebugServer::handleGroup(const MPO_ChannelGroup& g) {
         handleMessage(g);
     } else if (g.family == FAMILY_ID_AUXILIARY && g.id == AUXILIARY_ID_OUTPUT_LOST) {
         noteOutputLost();
+    } else if (g.family == FAMILY_ID_AUXILIARY && (g.id == AUXILIARY_ID_LOST_REQUEST || g.id == AUXILIARY_ID_REQUEST_FOUND)) {
+        keepLostRequest(g);
     } else if (g.family == FAMILY_ID_AUXILIARY && g.id == AUXILIARY_ID_FINALIZE_DONE) {
         // Every finding of the client's MPI_Finalize has been read and
         // written: only now may it finalize.
         my_channel.sendId(1, c);
+        // The client has reported what it lost itself.
+        lost_requests[static_cast<size_t>(c)].clear();
         if (!client_finished[c]) {
             client_finished[c] = 1;
             ++finished_clients;
@@ -471,8 +478,40 @@ void DebugServer::initOwnMessage(MPO_MSG_TYPE type, const std::string& text, TEP
         loop_message.initMsgObject(type, static_cast<long>(clock), text, code);
 }
 
+// A lost request is kept under its key until the client finds it again or
+// finishes.
+void DebugServer::keepLostRequest(const MPO_ChannelGroup& g) {
+    MPO_LostRequestNotice notice;
+    reader.restart(g.bytes, g.size);
+    notice.restore(reader);
+    if (!reader) return;
+    std::map<int64_t, std::vector<char>>& lost = lost_requests[static_cast<size_t>(g.source)];
+    if (g.id == AUXILIARY_ID_REQUEST_FOUND) {
+        lost.erase(notice.getKey());
+        return;
+    }
+    const size_t keyBytes = sizeof(int64_t);
+    if (g.size > keyBytes) lost[notice.getKey()].assign(g.bytes + keyBytes, g.bytes + g.size);
+}
+
+// The requests a client has lost, restored from what it sent.
+std::vector<MPO_MsgObject> DebugServer::lostRequestsOf(int client) const {
+    std::vector<MPO_MsgObject> findings;
+    for (const auto& entry : lost_requests[static_cast<size_t>(client)]) {
+        MPO_MsgObject finding;
+        reader.restart(entry.second.data(), entry.second.size());
+        finding.restore(reader);
+        if (!finding.isBad()) findings.push_back(finding);
+    }
+    return findings;
+}
+
+// Each client's last calls, and the requests it lost that no call has
+// named since (a hang very often waits for one of them): after the report
+// each of these follows as the error its client would log at MPI_Finalize.
 void DebugServer::reportDeadlock() {
     std::stringstream text;
+    std::vector<MPO_MsgObject> lost;
     text << "WARNING: all clients are pending!" << std::endl;
     for (int j = 0; j < num_clients; ++j) {
         text << "Last calls (max. " << MAX_PEND_COUNT << ") on node " << j << ":" << std::endl;
@@ -484,12 +523,26 @@ void DebugServer::reportDeadlock() {
             if (entry.getSourceLocation().isValidLocation()) entry.getSourceLocation().debugout(text);
             text << std::endl;
         }
+        const std::vector<MPO_MsgObject> lostHere = client_finished[j] ? std::vector<MPO_MsgObject>() : lostRequestsOf(j);
+        if (!lostHere.empty()) {
+            text << "Requests lost on node " << j << " (written over in their variable, never completed):" << std::endl;
+            for (const MPO_MsgObject& finding : lostHere) {
+                text << " " << finding.getCallinfo() << " at ";
+                finding.getSourceLocation().debugout(text);
+                text << std::endl;
+            }
+            lost.insert(lost.end(), lostHere.begin(), lostHere.end());
+        }
         text << std::endl;
     }
     MPO_String body;
     body.assign(&text);
     initOwnMessage(MPO_MSG_TYPE_ERROR, body, WARN_POSSIBLE_DEADLOCK);
     log(loop_message);
+    for (MPO_MsgObject& finding : lost) {
+        finding.setTimestamp(static_cast<long>(clock));
+        log(finding);
+    }
     std::cerr << "WARNING: all clients are pending! (Details see the LogFile)" << std::endl;
     char hook[] = "TeplaxWarning: all clients are pending";
     insertBreakpointTeplaxError(hook);

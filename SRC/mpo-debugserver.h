@@ -75,6 +75,8 @@ private:
     void noteWaiting(int client, int passed);
     void deadlockTest();
     void reportDeadlock();
+    void keepLostRequest(const MPO_ChannelGroup& group);
+    std::vector<MPO_MsgObject> lostRequestsOf(int client) const;
     void release(int client, long pause);
     void releaseWaiting();
     // Called once per pass, and per empty poll during start-up; arrived:
@@ -121,6 +123,9 @@ private:
     std::vector<std::string> call_names;  // by call id, filled on first use
     mutable MPO_ByteReader reader;
     std::vector<char> broken_said;  // per client: a broken group was said on stderr
+    // Per client: the requests it has lost, by key, as the bytes of the
+    // finding it sent (MPO_LostRequestNotice).
+    std::vector<std::map<int64_t, std::vector<char>>> lost_requests;
 };
 
 }  // namespace MPO

@@ -1,6 +1,7 @@
 #include "mpo_Abort.h"
 
 #include "MPO_Checks.h"
+#include "MPO_Initiator.h"
 #include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
 #include "mpo-envvar.h"
@@ -53,9 +54,12 @@ int MPO_Abort::checkCommWorld() {
 
 // The job ends with the real call, the server with it: the server must have
 // written every finding before, the warnings that it does not acknowledge
-// included, so the client waits for its answer to the marker.
+// included, so the client waits for its answer to the marker.  The requests
+// the process has lost go into the log too: the abort is often the way out
+// of the hang they caused.
 int MPO_Abort::callNativeMPI() {
     checkPrerequisites();
+    MPO_Initiator::reportLostRequests();
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());
     our_channel.sendGroupAndWait(FAMILY_ID_AUXILIARY, AUXILIARY_ID_ABORT_PENDING, nullptr, -1);
     return PMPI_Abort(comm, errorcode);

@@ -28,6 +28,7 @@ std::istream& MPO_Cancel::restore(std::istream& is) {
 // A cancelled request still has to be completed by a wait or test call.
 int MPO_Cancel::callNativeMPI() {
     checkPrerequisites();
+    if (refused) return refuseRequests();
     recordUse();
     return PMPI_Cancel(requests);
 }

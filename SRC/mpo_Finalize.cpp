@@ -58,11 +58,14 @@ void note(const MPO_Finalize& call, std::stringstream& text) {
     if (MPO_Space::our_log) MPO_Space::our_log->getMsg(msg);
 }
 
-// The report of one handle kind, whose tracker is of any kind.
+// The report of one handle kind, whose tracker is of any kind; unlisted:
+// handles left that the tracker does not hold.
 template <class T>
-int reportLeftOver(const MPO_Finalize& call, MPO_ResourceGatherer<T>& tracker, const LeftOverTexts& t) {
+int reportLeftOver(const MPO_Finalize& call, MPO_ResourceGatherer<T>& tracker, const LeftOverTexts& t,
+                   long unlisted = 0) {
     int result = 0;
-    const int left = tracker.getNumResourcesNotFreed();
+    long left = tracker.getNumResourcesNotFreed();
+    if (left >= 0) left += unlisted;
     if (left >= 1 && (!t.warnFromDebugModeOne || DEBUG_MODE >= 1)) {
         std::stringstream text;
         text << "WARNING: " << call.getCallname() << ": There are still " << left << t.countWords << "\n"
@@ -133,7 +136,7 @@ int MPO_Finalize::checkPrerequisites() {
 // variable, then every request left.
 int MPO_Finalize::checkRequestsLeft() {
     MPO_Initiator::reportLostRequests();
-    return reportLeftOver(*this, *our_request_traces, kRequests);
+    return reportLeftOver(*this, *our_request_traces, kRequests, our_requests.unlisted());
 }
 int MPO_Finalize::checkDatatypesLeft() {
     return reportLeftOver(*this, *our_datatype_traces, kDatatypes);

@@ -29,6 +29,7 @@ std::istream& MPO_Request_free::restore(std::istream& is) {
 
 int MPO_Request_free::callNativeMPI() {
     checkPrerequisites();
+    if (refused) return refuseRequests();
     const int rc = PMPI_Request_free(requests);
     if (rc == MPI_SUCCESS) eraseRequest();
     return rc;
@@ -41,11 +42,15 @@ int MPO_Request_free::checkPrerequisites() { return checkRequest(); }
 int MPO_Request_free::checkRequest() {
     freeing = requests ? *requests : MPI_REQUEST_NULL;
     if (!requests) return checkCountOfRequests(1, requests);
-    return reportSingle(registry().judgeFree(freeing), freeing);
+    MPO_RequestRegistry& registered = registry();
+    const MPO_RequestRegistry::Finding finding = settle(registered.judgeFree(freeing), freeing);
+    registered.named(freeing);
+    return reportSingle(finding, freeing);
 }
 
 int MPO_Request_free::eraseRequest() {
-    if (MPO_Space::our_requests.freed(freeing)) our_request_traces->findAndSetFree(freeing, getSourceLocation());
+    const MPI_Request key = MPO_Space::our_requests.freed(freeing, requests);
+    if (key != MPI_REQUEST_NULL) our_request_traces->findAndSetFree(key, getSourceLocation());
     return ERR_SUCCESS;
 }
 

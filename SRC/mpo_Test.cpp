@@ -29,6 +29,7 @@ std::istream& MPO_Test::restore(std::istream& is) {
 
 int MPO_Test::callNativeMPI() {
     checkPrerequisites();
+    if (refused) return refuseRequests();
     const int rc = PMPI_Test(requests, flag, status);
     int one = 1;
     eraseAfter(rc, &one, nullptr);

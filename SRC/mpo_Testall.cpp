@@ -32,6 +32,7 @@ std::istream& MPO_Testall::restore(std::istream& is) {
 
 int MPO_Testall::callNativeMPI() {
     checkPrerequisites();
+    if (refused) return refuseRequests();
     const int rc = PMPI_Testall(count, requests, flag, array_of_statuses);
     eraseAfter(rc, &count, nullptr);
     return rc;

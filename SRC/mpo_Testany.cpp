@@ -33,6 +33,7 @@ std::istream& MPO_Testany::restore(std::istream& is) {
 
 int MPO_Testany::callNativeMPI() {
     checkPrerequisites();
+    if (refused) return refuseRequests();
     const int rc = PMPI_Testany(count, requests, index, flag, status);
     int one = 1;
     eraseAfter(rc, &one, index);

@@ -34,6 +34,7 @@ std::istream& MPO_Testsome::restore(std::istream& is) {
 // The outcount is the flag: 1 or more whenever a request completed.
 int MPO_Testsome::callNativeMPI() {
     checkPrerequisites();
+    if (refused) return refuseRequests();
     const int rc = PMPI_Testsome(count, requests, flag, array_of_indices, array_of_statuses);
     eraseAfter(rc, flag, array_of_indices);
     return rc;

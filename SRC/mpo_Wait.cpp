@@ -31,6 +31,7 @@ std::istream& MPO_Wait::restore(std::istream& is) {
 // request's own.
 int MPO_Wait::callNativeMPI() {
     checkPrerequisites();
+    if (refused) return refuseRequests();
     const int rc = realBlockingCall(PMPI_Wait, requests, status);
     eraseAll();
     return rc;

@@ -32,6 +32,7 @@ std::istream& MPO_Waitall::restore(std::istream& is) {
 
 int MPO_Waitall::callNativeMPI() {
     checkPrerequisites();
+    if (refused) return refuseRequests();
     const int rc = realBlockingCall(PMPI_Waitall, count, requests, array_of_statuses);
     eraseAll();
     return rc;

@@ -33,6 +33,7 @@ std::istream& MPO_Waitany::restore(std::istream& is) {
 
 int MPO_Waitany::callNativeMPI() {
     checkPrerequisites();
+    if (refused) return refuseRequests();
     const int rc = realBlockingCall(PMPI_Waitany, count, requests, index, status);
     int one = 1;
     if (outputsSet(rc))

@@ -34,6 +34,7 @@ std::istream& MPO_Waitsome::restore(std::istream& is) {
 
 int MPO_Waitsome::callNativeMPI() {
     checkPrerequisites();
+    if (refused) return refuseRequests();
     const int rc = realBlockingCall(PMPI_Waitsome, count, requests, outcount, array_of_indices, array_of_statuses);
     if (outputsSet(rc))
         eraseRequest(outcount, array_of_indices);

@@ -43,7 +43,13 @@ enum MPO_AUXILIARY_ID {
     // Sent alone by a client's MPI_Finalize, before the marker above, when
     // the client could not write a file of its own (a usage file): the
     // server then ends the job with a status that says so.
-    AUXILIARY_ID_OUTPUT_LOST = 6
+    AUXILIARY_ID_OUTPUT_LOST = 6,
+    // Sent by a client before a call that may block (MPO_LostRequestNotice):
+    // a request it has lost, with the finding, which the server keeps for a
+    // possible-deadlock report; and a request of such a notice that is not
+    // lost after all (the key alone).
+    AUXILIARY_ID_LOST_REQUEST = 7,
+    AUXILIARY_ID_REQUEST_FOUND = 8
 };
 
 enum MPO_CALL_ID {

@@ -24,6 +24,11 @@
  * and the exchange carries its source locations, so the checker keeps a
  * full history of every request.
  *
+ * The checked build also prints, for every application process, its
+ * resident memory right before the checked non-blocking exchanges and right
+ * after them: "client_memory RANK EARLY_KB END_KB" lines, one per rank, from
+ * rank 0.
+ *
  * "alone" and "all" measure what the checker's own processes take from an
  * application that computes: after a barrier, rank 0 computes UNITS units of
  * work while every other rank goes on to MPI_Finalize ("alone"), or every
@@ -187,6 +192,32 @@ static int compute(const char* mode, long units) {
     return 0;
 }
 
+#ifdef TEPLAX_BENCH_CHECKED
+/* The process's resident memory in kB (VmRSS), 0 when unknown. */
+static long resident_kb(void) {
+    char line[256];
+    long kb = 0;
+    FILE* status = fopen("/proc/self/status", "r");
+    if (!status) return 0;
+    while (fgets(line, sizeof line, status))
+        if (strncmp(line, "VmRSS:", 6) == 0) kb = atol(line + 6);
+    fclose(status);
+    return kb;
+}
+
+/* Every rank's memory before and after the non-blocking exchanges, printed
+ * by rank 0. */
+static void print_client_memory(long early, long end) {
+    long mine[2] = {early, end};
+    long* all = malloc(sizeof(long) * 2 * (size_t)size);
+    int i;
+    MPI_Gather(mine, 2, MPI_LONG, all, 2, MPI_LONG, 0, MPI_COMM_WORLD);
+    if (rank == 0)
+        for (i = 0; i < size; ++i) printf("client_memory %d %ld %ld\n", i, all[2 * i], all[2 * i + 1]);
+    free(all);
+}
+#endif
+
 static double isend_64(MPI_Comm comm) { return exchange(comm, 64); }
 static double isend_4096(MPI_Comm comm) { return exchange(comm, 4096); }
 
@@ -210,6 +241,9 @@ static double timed(Loop loop, MPI_Comm comm) {
 
 int main(int argc, char** argv) {
     size_t k;
+#ifdef TEPLAX_BENCH_CHECKED
+    long memory_early = 0, memory_end = 0;
+#endif
     n = argc > 1 ? atol(argv[1]) : 100000;
     if (argc > 2 && (strcmp(argv[2], "alone") == 0 || strcmp(argv[2], "all") == 0)) {
         MPI_Init(&argc, &argv);
@@ -236,7 +270,9 @@ int main(int argc, char** argv) {
         teplax_set_state(1);
         const double unchecked = timed(loops[k].loop, plain);
         teplax_set_state(0);
+        if (loops[k].loop == isend_64) memory_early = resident_kb();
         const double checked = timed(loops[k].loop, MPI_COMM_WORLD);
+        if (loops[k].loop == isend_4096) memory_end = resident_kb();
         if (rank == 0) printf("%s %.6f %.6f\n", loops[k].name, checked * 1e6, unchecked * 1e6);
 #else
         const double t = timed(loops[k].loop, MPI_COMM_WORLD);
@@ -245,6 +281,7 @@ int main(int argc, char** argv) {
     }
 
 #ifdef TEPLAX_BENCH_CHECKED
+    print_client_memory(memory_early, memory_end);
     MPI_Comm_free(&plain);
 #endif
     MPI_Finalize();

@@ -16,7 +16,9 @@
 # the unchecked one, and that extra in plain half round trips (the
 # unchecked ping-pong: one message from one process to another).  Then the
 # server's throughput in the MPI_Comm_rank loop and its resident memory
-# early in the first checked run and at its end.  Last, what the checker's
+# early in the first checked run and at its end, and each client's resident
+# memory right before and right after the checked non-blocking exchanges
+# (in the first checked and the first located run).  Last, what the checker's
 # own processes take from an application that computes on a full node:
 # every run restricted to CLIENTS cores (the checked run adds the server),
 # the time of rank 0 computing while the other ranks have finished
@@ -86,7 +88,7 @@ done
 medians() {
   local column=$1
   shift
-  cat "$@" | awk -v c="$column" '{print $1, $c}' | sort -k1,1 -k2,2g |
+  grep -hv '^client_memory' "$@" | awk -v c="$column" '{print $1, $c}' | sort -k1,1 -k2,2g |
     awk '{v[$1] = v[$1] " " $2; n[$1]++}
          END {for (k in v) {split(substr(v[k], 2), a, " "); m = n[k];
                             x = (m % 2) ? a[(m + 1) / 2] : (a[m / 2] + a[m / 2 + 1]) / 2; print k, x}}' | sort
@@ -111,3 +113,7 @@ for mode in alone all; do
     'BEGIN {printf "computing %-5s on %d cores: plain %.3f s, checked %.3f s, ratio %.2f\n", m, n, p, c, (p > 0 ? c / p : 0)}'
 done
 echo "server memory: $(head -n 1 "$scratch/memory.1" 2>/dev/null || echo '?') kB early, $(tail -n 1 "$scratch/memory.1" 2>/dev/null || echo '?') kB at the end"
+for run in checked located; do
+  awk -v r="$run" '$1=="client_memory"{printf "client %d memory (%s): %d kB before the non-blocking loops, %d kB after them\n", $2, r, $3, $4}' \
+    "$scratch/$run.1"
+done

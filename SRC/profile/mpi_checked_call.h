@@ -13,6 +13,7 @@
 
 #include "MPO_BlockingSpan.h"
 #include "MPO_Callobject.h"
+#include "MPO_Initiator.h"
 #include "mpi_real_call.h"
 #include "teplax_state.h"
 
@@ -25,6 +26,9 @@ inline int checkedCall(MPO_Callobject& call, RealCall real) {
         return real();
     }
     MPO_in_profile = MPO_PROFILE_IN_CALL;
+    // Should the call hang, the server's report names the requests this
+    // process has lost so far: it is told of them first.
+    if (MayBlock && MPO_Space::our_requests.lostChanged()) MPO_Initiator::tellLostRequests(call.getId());
     if (MayBlock) MPO_BlockingSpan::arm();
     int result = call.callDebugServer();
     if (MayBlock) MPO_BlockingSpan::disarm();

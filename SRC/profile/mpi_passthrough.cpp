@@ -16,6 +16,7 @@
 #include "MPO_Errhandlers.h"
 #include "MPO_Group.h"
 #include "MPO_Groupconstructor.h"
+#include "MPO_Requestcall.h"
 #include "MPO_ResourceGatherer.h"
 #include "MPO_Typeconstructors.h"
 #include "mpi_real_call.h"
@@ -168,7 +169,29 @@ void viewTypes(const MPI_Datatype* etype, const MPI_Datatype* filetype) {
     if (filetype) handedOut(*filetype);
 }
 
+// A request that a call made besides its main handle.
+void madeRequest(MPI_Request* request, const char* name) {
+    MPO_Requestcall::enterPassedRequest(request, MPI_REQUEST_NULL, MPO_Space::our_requests.serial(), name);
+}
+
 }  // namespace
+
+// What a call that hands out a request finds before it runs: what the
+// variable held, and how many requests the registry had seen made.
+struct RequestMaking {
+    MPI_Request before;
+    unsigned long since;
+};
+
+inline RequestMaking makingRequest(const MPI_Request* request) {
+    if (!followingHandles()) return {MPI_REQUEST_NULL, 0};
+    return {request ? *request : MPI_REQUEST_NULL, MPO_Space::our_requests.serial()};
+}
+
+inline void madeRequest(MPI_Request* request, const RequestMaking& making, const char* name) {
+    MPO_Requestcall::enterPassedRequest(request, making.before, making.since, name);
+}
+
 }  // namespace passed
 }  // namespace MPO
 
@@ -191,6 +214,11 @@ void viewTypes(const MPI_Datatype* etype, const MPI_Datatype* filetype) {
 #define TEPLAX_SINCE_3_0(...) __VA_ARGS__
 #else
 #define TEPLAX_SINCE_3_0(...)
+#endif
+#if TEPLAX_MPI_AT_LEAST(3, 1)
+#define TEPLAX_SINCE_3_1(...) __VA_ARGS__
+#else
+#define TEPLAX_SINCE_3_1(...)
 #endif
 
 // Every row must match mpi.h to the letter, const qualifiers included.
@@ -229,8 +257,20 @@ void viewTypes(const MPI_Datatype* etype, const MPI_Datatype* filetype) {
         return result;                                                        \
     }
 
+#define TEPLAX_PASS_REQUEST_ENTRY(Name, params, args, request)                                  \
+    TEPLAX_SIGNATURE(Name, params)                                                              \
+    extern "C" int MPI_##Name params {                                                          \
+        const MPO::passed::RequestMaking making = MPO::passed::makingRequest(request);          \
+        const int result = TEPLAX_LOCAL_CALL(Name)(TEPLAX_STRIP args);                          \
+        if (result == MPI_SUCCESS && MPO::followingHandles())                                   \
+            MPO::passed::madeRequest(request, making, "MPI_" #Name);                            \
+        return result;                                                                          \
+    }
+
 #define TEPLAX_PASS(since, Name, params, args) \
     TEPLAX_SINCE_##since(TEPLAX_PASS_ENTRY(TEPLAX_LOCAL_CALL, Name, params, args))
+#define TEPLAX_PASS_REQUEST(since, Name, params, args, request) \
+    TEPLAX_SINCE_##since(TEPLAX_PASS_REQUEST_ENTRY(Name, params, args, request))
 #define TEPLAX_PASS_MAKES(since, Name, params, args, after) \
     TEPLAX_SINCE_##since(TEPLAX_PASS_MAKES_ENTRY(TEPLAX_LOCAL_CALL, Name, params, args, after))
 #define TEPLAX_PASS_FREES(since, Name, params, args, handle, after) \

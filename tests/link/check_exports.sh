@@ -56,10 +56,13 @@ passthrough="
 200 File_read_ordered File_write_ordered File_read_all_begin File_read_all_end
 200 File_write_all_begin File_write_all_end File_read_at_all_begin File_read_at_all_end
 200 File_write_at_all_begin File_write_at_all_end File_read_ordered_begin File_read_ordered_end
-200 File_write_ordered_begin File_write_ordered_end"
+200 File_write_ordered_begin File_write_ordered_end
+300 Imrecv Rput Rget Raccumulate Rget_accumulate
+200 File_iread File_iwrite File_iread_at File_iwrite_at File_iread_shared File_iwrite_shared Grequest_start
+301 File_iread_all File_iwrite_all File_iread_at_all File_iwrite_at_all"
 passed=$(echo "$passthrough" | awk -v v="$mpi_version" 'NF && $1 <= v { for (i = 2; i <= NF; ++i) print $i }')
 n_all=$(echo "$passthrough" | awk 'NF { n += NF - 1 } END { print n }')
-[ "$n_all" -eq 125 ] || { echo "test list has $n_all pass-through names, not 125"; exit 1; }
+[ "$n_all" -eq 141 ] || { echo "test list has $n_all pass-through names, not 141"; exit 1; }
 
 expected=$( {
   for n in $plain; do

@@ -1,10 +1,13 @@
 // The request registry alone: every row of its transition table, one
 // request value brought into a standing and then met by one event, with
 // what the event finds and where it leaves the value; then the requests
-// lost by an initiation over their variable, and the checking switch.
+// lost by an initiation over their variable, the checking switch, and the
+// requests that share the library's one value for what it completes at
+// once.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,7 +27,7 @@ const MPI_Request H = handle(1);
 // Where a row's value stands before its event.
 enum class Before {
     Null,            // the handle is MPI_REQUEST_NULL
-    Unseen,          // no checked call made it
+    Unseen,          // no followed call made it
     Active,          // an immediate send
     ActiveReceive,   // an immediate receive
     Shared,          // the library's shared value, no request on it now
@@ -44,11 +47,16 @@ struct Row {
     Event event;
     Finding finding;  // what the judgement before the real call finds
     Standing after;   // after the real call succeeded
-    bool ended;       // the value's last request gone: the tracker's free
+    bool ended;       // a request gone: the tracker's free of its key
     long live;        // requests live afterwards
 };
 
 void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+
+// An initiation that wrote h into no variable the registry can tell.
+void made(MPO_RequestRegistry& r, MPI_Request h, bool persistent, bool receive) { r.created(h, persistent, receive, nullptr); }
+
+bool ends(MPI_Request key) { return key != MPI_REQUEST_NULL; }
 
 void bring(MPO_RequestRegistry& r, Before before) {
     switch (before) {
@@ -56,36 +64,36 @@ void bring(MPO_RequestRegistry& r, Before before) {
         case Before::Unseen:
             break;
         case Before::Active:
-            r.created(H, false, false);
+            made(r, H, false, false);
             break;
         case Before::ActiveReceive:
-            r.created(H, false, true);
+            made(r, H, false, true);
             break;
         case Before::Shared:
             r.markShared(H);
             break;
         case Before::SharedOne:
             r.markShared(H);
-            r.created(H, false, true);
+            made(r, H, false, true);
             break;
         case Before::SharedTwo:
-            r.created(H, false, true);
-            r.created(H, false, false);
+            made(r, H, false, true);
+            made(r, H, false, false);
             break;
         case Before::Inactive:
-            r.created(H, true, false);
+            made(r, H, true, false);
             break;
         case Before::Started:
-            r.created(H, true, false);
+            made(r, H, true, false);
             r.started(H);
             break;
         case Before::StartedReceive:
-            r.created(H, true, true);
+            made(r, H, true, true);
             r.started(H);
             break;
         case Before::Stale:
-            r.created(H, false, false);
-            r.completed(H);
+            made(r, H, false, false);
+            r.completed(H, nullptr);
             break;
     }
 }
@@ -97,10 +105,10 @@ void meet(MPO_RequestRegistry& r, MPI_Request h, Event event, Finding& finding, 
     ended = false;
     switch (event) {
         case Event::Immediate:
-            r.created(h, false, false);
+            made(r, h, false, false);
             break;
         case Event::Persistent:
-            r.created(h, true, false);
+            made(r, h, true, false);
             break;
         case Event::Start:
             finding = r.judgeStart(h);
@@ -108,14 +116,14 @@ void meet(MPO_RequestRegistry& r, MPI_Request h, Event event, Finding& finding, 
             break;
         case Event::Complete:
             finding = r.judgeCompletion(h);
-            ended = r.completed(h);
+            ended = ends(r.completed(h, nullptr));
             break;
         case Event::Cancel:
             finding = r.judgeCancel(h);
             break;
         case Event::Free:
             finding = r.judgeFree(h);
-            ended = r.freed(h);
+            ended = ends(r.freed(h, nullptr));
             break;
     }
 }
@@ -129,6 +137,7 @@ const Row kRows[] = {
     // A live persistent value handed out again was freed unseen: it starts
     // afresh.
     {"persistent_on_live_value", Before::Started, Event::Persistent, Finding::None, Standing::Inactive, false, 1},
+    {"persistent_on_shared_value", Before::SharedTwo, Event::Persistent, Finding::None, Standing::Inactive, false, 1},
     // A value handed to a second request while the first holds it is the
     // library's shared one: it counts its holders.
     {"immediate_on_live_value_shares", Before::Active, Event::Immediate, Finding::None, Standing::Active, false, 2},
@@ -139,22 +148,22 @@ const Row kRows[] = {
     {"start_started", Before::Started, Event::Start, Finding::StillActive, Standing::Started, false, 1},
     {"start_immediate", Before::Active, Event::Start, Finding::NotPersistent, Standing::Active, false, 1},
     {"start_stale", Before::Stale, Event::Start, Finding::NotValid, Standing::Stale, false, 0},
-    {"start_unseen", Before::Unseen, Event::Start, Finding::None, Standing::Unseen, false, 0},
+    {"start_unseen", Before::Unseen, Event::Start, Finding::Unknown, Standing::Unknown, false, 0},
     // Wait and test calls that report the request complete.
     {"complete_active", Before::Active, Event::Complete, Finding::None, Standing::Stale, true, 0},
-    {"complete_one_of_two_shared", Before::SharedTwo, Event::Complete, Finding::None, Standing::Active, false, 1},
-    {"complete_last_shared", Before::SharedOne, Event::Complete, Finding::None, Standing::Unseen, true, 0},
-    {"complete_shared_unheld", Before::Shared, Event::Complete, Finding::None, Standing::Unseen, false, 0},
+    {"complete_one_of_two_shared", Before::SharedTwo, Event::Complete, Finding::None, Standing::Active, true, 1},
+    {"complete_last_shared", Before::SharedOne, Event::Complete, Finding::None, Standing::SharedIdle, true, 0},
+    {"complete_shared_unheld", Before::Shared, Event::Complete, Finding::None, Standing::SharedIdle, false, 0},
     {"complete_started", Before::Started, Event::Complete, Finding::None, Standing::Inactive, false, 1},
     {"complete_inactive", Before::Inactive, Event::Complete, Finding::None, Standing::Inactive, false, 1},
     {"complete_stale", Before::Stale, Event::Complete, Finding::NotValid, Standing::Stale, false, 0},
-    {"complete_unseen", Before::Unseen, Event::Complete, Finding::None, Standing::Unseen, false, 0},
+    {"complete_unseen", Before::Unseen, Event::Complete, Finding::Unknown, Standing::Unknown, false, 0},
     // Cancel changes nothing.
     {"cancel_active", Before::Active, Event::Cancel, Finding::None, Standing::Active, false, 1},
     {"cancel_started", Before::Started, Event::Cancel, Finding::None, Standing::Started, false, 1},
     {"cancel_inactive", Before::Inactive, Event::Cancel, Finding::None, Standing::Inactive, false, 1},
     {"cancel_stale", Before::Stale, Event::Cancel, Finding::NotValid, Standing::Stale, false, 0},
-    {"cancel_unseen", Before::Unseen, Event::Cancel, Finding::None, Standing::Unseen, false, 0},
+    {"cancel_unseen", Before::Unseen, Event::Cancel, Finding::Unknown, Standing::Unknown, false, 0},
     // MPI_Request_free.
     {"free_inactive", Before::Inactive, Event::Free, Finding::None, Standing::Stale, true, 0},
     {"free_active_send", Before::Active, Event::Free, Finding::None, Standing::Stale, true, 0},
@@ -163,12 +172,12 @@ const Row kRows[] = {
     {"free_started_receive", Before::StartedReceive, Event::Free, Finding::ActivePersistentReceive, Standing::Stale,
      true, 0},
     // A receive on the shared value is complete already: no warning.
-    {"free_one_of_two_shared", Before::SharedTwo, Event::Free, Finding::None, Standing::Active, false, 1},
-    {"free_shared_receive", Before::SharedOne, Event::Free, Finding::None, Standing::Unseen, true, 0},
+    {"free_one_of_two_shared", Before::SharedTwo, Event::Free, Finding::None, Standing::Active, true, 1},
+    {"free_shared_receive", Before::SharedOne, Event::Free, Finding::None, Standing::SharedIdle, true, 0},
     {"start_shared", Before::SharedOne, Event::Start, Finding::NotPersistent, Standing::Active, false, 1},
-    {"free_shared_unheld", Before::Shared, Event::Free, Finding::None, Standing::Unseen, false, 0},
+    {"free_shared_unheld", Before::Shared, Event::Free, Finding::None, Standing::SharedIdle, false, 0},
     {"free_stale", Before::Stale, Event::Free, Finding::NotValid, Standing::Stale, false, 0},
-    {"free_unseen", Before::Unseen, Event::Free, Finding::None, Standing::Unseen, false, 0},
+    {"free_unseen", Before::Unseen, Event::Free, Finding::Unknown, Standing::Unknown, false, 0},
 };
 
 class Transitions : public ::testing::TestWithParam<Row> {};
@@ -193,39 +202,39 @@ INSTANTIATE_TEST_SUITE_P(EveryRow, Transitions, ::testing::ValuesIn(kRows),
 // request, a wait or test takes it as done.
 TEST(RequestRegistry, NullHandle) {
     MPO_RequestRegistry r;
-    r.created(MPI_REQUEST_NULL, false, false);
+    made(r, MPI_REQUEST_NULL, false, false);
     EXPECT_EQ(r.standing(MPI_REQUEST_NULL), Standing::Null);
     EXPECT_EQ(r.liveRequests(), 0);
     EXPECT_EQ(r.judgeStart(MPI_REQUEST_NULL), Finding::IsNull);
     EXPECT_EQ(r.judgeCancel(MPI_REQUEST_NULL), Finding::IsNull);
     EXPECT_EQ(r.judgeFree(MPI_REQUEST_NULL), Finding::IsNull);
     EXPECT_EQ(r.judgeCompletion(MPI_REQUEST_NULL), Finding::None);
-    EXPECT_FALSE(r.completed(MPI_REQUEST_NULL));
-    EXPECT_FALSE(r.freed(MPI_REQUEST_NULL));
+    EXPECT_FALSE(ends(r.completed(MPI_REQUEST_NULL, nullptr)));
+    EXPECT_FALSE(ends(r.freed(MPI_REQUEST_NULL, nullptr)));
 }
 
 // A persistent request lives from its creation to MPI_Request_free, through
 // any number of starts and completions.
 TEST(RequestRegistry, PersistentRequestLivesUntilItsFree) {
     MPO_RequestRegistry r;
-    r.created(H, true, true);
+    made(r, H, true, true);
     for (int round = 0; round < 20; ++round) {
         EXPECT_EQ(r.judgeStart(H), Finding::None);
         r.started(H);
         EXPECT_EQ(r.standing(H), Standing::Started);
-        EXPECT_FALSE(r.completed(H));
+        EXPECT_FALSE(ends(r.completed(H, nullptr)));
         EXPECT_EQ(r.standing(H), Standing::Inactive);
     }
-    EXPECT_FALSE(r.completed(H));  // a wait on the inactive request
+    EXPECT_FALSE(ends(r.completed(H, nullptr)));  // a wait on the inactive request
     EXPECT_EQ(r.liveRequests(), 1);
     EXPECT_EQ(r.judgeFree(H), Finding::None);
-    EXPECT_TRUE(r.freed(H));
+    EXPECT_EQ(r.freed(H, nullptr), H);
     EXPECT_EQ(r.liveRequests(), 0);
     EXPECT_EQ(r.judgeFree(H), Finding::NotValid);
 }
 
 // An initiation over a variable that still holds a live request loses that
-// request unless the program kept a copy, which only a completion shows.
+// request unless the program kept a copy, which a call naming it shows.
 TEST(RequestRegistry, RequestsLostByAnInitiationOverTheirVariable) {
     MPO_RequestRegistry r;
     const MPI_Request copied = handle(2), lost = handle(3), persistent = handle(4), freed = handle(5),
@@ -235,17 +244,17 @@ TEST(RequestRegistry, RequestsLostByAnInitiationOverTheirVariable) {
     by.line = 12;
     std::string file = "app.c";
     by.file = file.c_str();
-    for (MPI_Request h : {copied, lost, freed}) r.created(h, false, true);
-    r.created(persistent, true, false);
+    for (MPI_Request h : {copied, lost, freed}) made(r, h, false, true);
+    made(r, persistent, true, false);
     r.markShared(shared);
-    r.created(shared, false, false);
-    r.created(next, false, false);
+    made(r, shared, false, false);
+    made(r, next, false, false);
     for (MPI_Request h : {copied, lost, persistent, freed, shared}) r.overwritten(h, next, by);
     r.overwritten(next, next, by);                 // the same value written again
     r.overwritten(MPI_REQUEST_NULL, next, by);     // nothing was held
     r.overwritten(handle(9), next, by);            // an unseen value
-    r.completed(copied);
-    r.freed(freed);
+    r.completed(copied, nullptr);
+    r.freed(freed, nullptr);
     file = "changed";  // the registry keeps its own copy of the name
 
     const std::vector<MPO_RequestRegistry::Lost> left = r.lostRequests();
@@ -257,8 +266,8 @@ TEST(RequestRegistry, RequestsLostByAnInitiationOverTheirVariable) {
     EXPECT_STREQ(left[0].overwrite.file, "app.c");
 
     // The value handed out again starts without the mark.
-    r.completed(lost);
-    r.created(lost, false, false);
+    r.completed(lost, nullptr);
+    made(r, lost, false, false);
     EXPECT_EQ(r.lostRequests().size(), 1u);
 }
 
@@ -268,18 +277,20 @@ TEST(RequestRegistry, RequestsLostByAnInitiationOverTheirVariable) {
 TEST(RequestRegistry, CheckingSwitchedOffForgetsStaleValues) {
     MPO_RequestRegistry r;
     const MPI_Request stale = handle(2), live = handle(3), shared = handle(4);
-    r.created(stale, false, false);
-    r.completed(stale);
-    r.created(live, false, false);
+    made(r, stale, false, false);
+    r.completed(stale, nullptr);
+    made(r, live, false, false);
     r.markShared(shared);
     r.followSwitch(0);
+    EXPECT_TRUE(r.allFollowed());
     EXPECT_EQ(r.standing(stale), Standing::Stale);
     r.followSwitch(1);
-    EXPECT_EQ(r.standing(stale), Standing::Unseen);
+    EXPECT_FALSE(r.allFollowed());
+    EXPECT_EQ(r.standing(stale), Standing::Unknown);
     EXPECT_EQ(r.standing(live), Standing::Active);
-    EXPECT_EQ(r.judgeCompletion(stale), Finding::None);
-    r.created(shared, false, false);
-    r.created(shared, false, false);
+    EXPECT_EQ(r.judgeCompletion(stale), Finding::Unknown);
+    made(r, shared, false, false);
+    made(r, shared, false, false);
     EXPECT_EQ(r.liveRequests(), 3);
 }
 
@@ -287,7 +298,7 @@ TEST(RequestRegistry, CheckingSwitchedOffForgetsStaleValues) {
 // none for a negative count or a null array.
 TEST(RequestRegistry, SnapshotOfACompletionCall) {
     MPO_RequestRegistry r;
-    r.created(H, false, false);
+    made(r, H, false, false);
     MPI_Request array[3] = {H, MPI_REQUEST_NULL, handle(8)};
     const MPO_RequestRegistry::Slot* slots = r.snapshot(array, 3);
     array[0] = MPI_REQUEST_NULL;  // the real call completes the request
@@ -296,9 +307,166 @@ TEST(RequestRegistry, SnapshotOfACompletionCall) {
     EXPECT_EQ(MPO_RequestRegistry::standingOf(slots[0].record, slots[0].handle), Standing::Active);
     EXPECT_EQ(slots[1].record, nullptr);
     EXPECT_EQ(slots[2].record, nullptr);
-    EXPECT_TRUE(r.completed(slots[0].record));
+    EXPECT_EQ(r.completed(slots[0].record, slots[0].handle, &array[0]), H);
     r.snapshot(nullptr, 5);
     r.snapshot(array, -3);
+}
+
+// The requests on the library's shared value, each written into one of the
+// variables v0..v3: "send vK" is an initiation that hands the shared value
+// to vK, "done vK" a completion through vK, "done cK" one through a copy
+// that no initiation wrote, "recv vK" an initiation of a request of its own
+// into vK.  A completion through a variable takes that variable's request,
+// one through a copy the oldest request written over in its variable, else
+// the oldest one still in its variable; a request completed through a copy
+// and then through its variable (or the other way round) counts once.
+struct SharedCase {
+    const char* name;
+    const char* script;
+    long live;  // requests live at the end
+};
+
+void PrintTo(const SharedCase& c, std::ostream* os) { *os << c.name; }
+
+const SharedCase kShared[] = {
+    {"three_sends_one_waited", "send v0; send v1; send v2; done v1", 2},
+    {"three_sends_all_waited", "send v0; send v1; send v2; done v2; done v0; done v1", 0},
+    {"scratch_variable_completed_through_copies", "send v0; send v0; send v0; done c0; done c1; done c2", 0},
+    {"written_over_and_never_completed", "send v0; send v0; done v0", 1},
+    {"written_over_taken_by_a_copy_first", "send v0; send v0; done c0; done v0", 0},
+    {"written_over_by_a_request_of_its_own", "send v0; recv v0; done c0", 1},
+    {"through_a_copy_then_its_variable_counts_once", "send v0; done c0; done v0; send v1", 1},
+    {"through_its_variable_then_a_copy_counts_once", "send v0; done v0; done c0; send v1", 1},
+    {"a_copy_of_a_later_request_while_an_older_is_held", "send v0; send v1; done c0; done v0; send v2", 1},
+    {"more_completions_than_requests", "send v0; done c0; done c1; done c2", 0},
+};
+
+class SharedValue : public ::testing::TestWithParam<SharedCase> {};
+
+TEST_P(SharedValue, OneHolderPerRequest) {
+    const SharedCase& c = GetParam();
+    MPO_RequestRegistry r;
+    const MPI_Request shared = handle(20);
+    r.markShared(shared);
+    MPI_Request v[4] = {MPI_REQUEST_NULL, MPI_REQUEST_NULL, MPI_REQUEST_NULL, MPI_REQUEST_NULL};
+    MPI_Request copies[3];
+    int own = 0;
+    std::istringstream script(c.script);
+    std::string step;
+    while (std::getline(script, step, ';')) {
+        std::istringstream words(step);
+        std::string what, where;
+        words >> what >> where;
+        ASSERT_EQ(where.size(), 2u) << step;
+        const int k = where[1] - '0';
+        MPI_Request* variable = where[0] == 'v' ? &v[k] : &copies[k];
+        if (what == "send") {
+            r.created(shared, false, false, variable);
+        } else if (what == "recv") {
+            r.created(handle(30 + own++), false, true, variable);
+        } else {
+            ASSERT_EQ(what, "done") << step;
+            r.completed(shared, variable);
+        }
+    }
+    EXPECT_EQ(r.liveRequests(), c.live);
+    EXPECT_EQ(r.standing(shared), c.live - own > 0 ? Standing::Active : Standing::SharedIdle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, SharedValue, ::testing::ValuesIn(kShared),
+                         [](const ::testing::TestParamInfo<SharedCase>& info) { return std::string(info.param.name); });
+
+// Every request on a shared value has a tracker key of its own, which no
+// request object of the library has (an odd number) and which is used again
+// once its request is gone; a value that turns out to be shared keeps its
+// own handle as the key of the request that held it first.
+TEST(RequestRegistry, TrackerKeysOfSharedRequests) {
+    MPO_RequestRegistry r;
+    const MPI_Request shared = handle(20);
+    r.markShared(shared);
+    MPI_Request a, b, c;
+    const MPI_Request ka = r.created(shared, false, false, &a);
+    const MPI_Request kb = r.created(shared, false, false, &b);
+    EXPECT_NE(ka, kb);
+    for (MPI_Request key : {ka, kb}) {
+        EXPECT_NE(key, MPI_REQUEST_NULL);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(key) & 1, 1u);
+    }
+    EXPECT_EQ(r.completed(shared, &a), ka);
+    EXPECT_EQ(r.created(shared, false, false, &c), ka);
+
+    const MPI_Request one = handle(21);
+    EXPECT_EQ(r.created(one, false, false, &a), one);
+    const MPI_Request second = r.created(one, false, false, &b);
+    EXPECT_NE(second, one);
+    EXPECT_EQ(r.completed(one, &a), one);
+    EXPECT_EQ(r.completed(one, &b), second);
+    EXPECT_EQ(r.standing(one), Standing::SharedIdle);
+}
+
+// Past kMaxHolders requests on shared values the rest are counted without a
+// holder or a tracker key; completions take them too.
+TEST(RequestRegistry, RequestsBeyondTheHoldersAreCounted) {
+    MPO_RequestRegistry r;
+    const MPI_Request shared = handle(20);
+    r.markShared(shared);
+    std::vector<MPI_Request> variables(MPO_RequestRegistry::kMaxHolders + 3);
+    for (MPI_Request& v : variables) r.created(shared, false, false, &v);
+    EXPECT_EQ(r.unlisted(), 3);
+    EXPECT_EQ(r.liveRequests(), static_cast<long>(variables.size()));
+    MPI_Request copy;
+    for (size_t i = 0; i < variables.size(); ++i) r.completed(shared, &copy);
+    EXPECT_EQ(r.unlisted(), 0);
+    EXPECT_EQ(r.liveRequests(), 0);
+}
+
+// What the debug server is told of lost requests: each lost request once,
+// and, once a call names it, that it is not lost; a request named before
+// the server was told of it is never mentioned.
+TEST(RequestRegistry, LostRequestsToldOnceAndTakenBack) {
+    MPO_RequestRegistry r;
+    const MPI_Request told = handle(2), quiet = handle(3), next = handle(4);
+    MPO_RequestRegistry::Overwrite by;
+    by.callId = 77;
+    for (MPI_Request h : {told, quiet, next}) made(r, h, false, false);
+    EXPECT_FALSE(r.lostChanged());
+    r.overwritten(told, next, by);
+    r.overwritten(quiet, next, by);
+    EXPECT_TRUE(r.lostChanged());
+    r.named(quiet);
+    std::vector<MPO_RequestRegistry::Lost> news = r.takeLostNews();
+    ASSERT_EQ(news.size(), 1u);
+    EXPECT_EQ(news[0].handle, told);
+    EXPECT_TRUE(r.takeLostGone().empty());
+    EXPECT_FALSE(r.lostChanged());
+    EXPECT_TRUE(r.takeLostNews().empty());
+    r.named(told);
+    EXPECT_TRUE(r.lostChanged());
+    EXPECT_EQ(r.takeLostGone(), std::vector<MPI_Request>{told});
+    EXPECT_FALSE(r.lostChanged());
+    EXPECT_TRUE(r.lostRequests().empty());
+}
+
+// A completion call made inside another one (from a callback that the
+// library runs in it) takes its snapshot in a buffer of its own.
+TEST(RequestRegistry, NestedSnapshotsKeepTheirOwnBuffers) {
+    MPO_RequestRegistry r;
+    made(r, H, false, false);
+    const MPI_Request outer[1] = {H};
+    const MPI_Request inner[4] = {handle(2), handle(3), handle(4), handle(5)};
+    const MPO_RequestRegistry::Slot* slots = r.snapshot(outer, 1, 0);
+    r.snapshot(inner, 4, 1);
+    EXPECT_EQ(slots[0].handle, H);
+    EXPECT_NE(slots[0].record, nullptr);
+}
+
+// Each request made gets a later serial.
+TEST(RequestRegistry, SerialOfEveryRequestMade) {
+    MPO_RequestRegistry r;
+    const unsigned long before = r.serial();
+    made(r, H, false, false);
+    EXPECT_GT(r.find(H)->serial, before);
+    EXPECT_EQ(r.find(H)->serial, r.serial());
 }
 
 }  // namespace

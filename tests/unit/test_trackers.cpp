@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -386,6 +387,31 @@ TEST(UsageCurve, TimesInGeneralNotationWithSixDigits) {
     printUsagePoints(os, points);
     EXPECT_EQ(os.str(), "#Time\tResources-Used\n1.23456e-05\t1\n12.5\t2\n100000\t3\n1.23457e+06\t4\n");
     EXPECT_EQ(os.precision(), 2);
+}
+
+// However many events, a curve keeps at most a few thousand points, in
+// ascending time: the highest count of the run stays on it, and so does the
+// last point.
+TEST(UsageCurve, BoundedWithItsPeakAndItsLastPoint) {
+    UsagePoints points;
+    const int events = 1000003;
+    for (int i = 0; i < events; ++i) addUsagePoint(points, 1.0 + i * 1e-3, i == 500001 ? 99 : i % 7);
+    std::ostringstream os;
+    printUsagePoints(os, points);
+    const std::vector<int> counts = countsOf(os.str());
+    EXPECT_LE(counts.size(), UsagePoints::kMaxPoints + 2);
+    EXPECT_GE(counts.size(), UsagePoints::kMaxPoints / 2);
+    EXPECT_EQ(*std::max_element(counts.begin(), counts.end()), 99);
+    EXPECT_EQ(counts.back(), (events - 1) % 7);
+    std::istringstream lines(os.str());
+    std::string line;
+    std::getline(lines, line);
+    double previous = 0.0;
+    while (std::getline(lines, line)) {
+        const double time = std::atof(line.c_str());
+        EXPECT_GT(time, previous) << line;
+        previous = time;
+    }
 }
 
 TEST_F(ScratchDir, NoTrackingCountsMinusOneAndWritesNothing) {

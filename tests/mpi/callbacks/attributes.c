@@ -5,7 +5,9 @@
  * keeps a private duplicate and its group cached on a communicator of the
  * program, freed by the delete callback; delete callbacks of attributes on
  * MPI_COMM_SELF free a communicator and a type at MPI_Finalize, latest
- * first, before the report of what is left.
+ * first, before the report of what is left; a copy callback posts a
+ * receive that the program completes, and a delete callback completes one
+ * that the program posted (with full histories too).
 @np 3
 @exit 0
 @expect-count 1 End of Logfile
@@ -29,6 +31,17 @@
 @args self sourceinfo
 @no-findings
 @stdout rank 1: MPI_COMM_SELF cleaned up latest first
+@case requests
+@args requests
+@no-findings
+@reject Requests!
+@stdout rank 0: requests of the callbacks completed
+@stdout rank 1: requests of the callbacks completed
+@case requests_full_histories
+@args requests sourceinfo
+@no-findings
+@reject Requests!
+@stdout rank 1: requests of the callbacks completed
 @case made_in_callback_misused
 @args misuse sourceinfo
 @expect-count 2 ERROR: MPI_Sendrecv: datatype (sendtype) is not committed!
@@ -223,6 +236,45 @@ static void self_at_finalize(void) {
     atexit(after_finalize);
 }
 
+/* A copy callback posts a receive from the process itself for the
+ * duplicate; a delete callback waits for the request it is given. */
+static int received = 0;
+
+static int copy_request(MPI_Comm comm, int keyval, void* extra, void* in, void* out, int* flag) {
+    MPI_Request* request = malloc(sizeof *request);
+    (void)comm, (void)keyval, (void)extra, (void)in;
+    MPI_Irecv(&received, 1, MPI_INT, 0, 5, MPI_COMM_SELF, request);
+    *(void**)out = request;
+    *flag = 1;
+    return MPI_SUCCESS;
+}
+
+static int wait_request(MPI_Comm comm, int keyval, void* value, void* extra) {
+    (void)comm, (void)keyval, (void)extra;
+    MPI_Wait(value, MPI_STATUS_IGNORE);
+    free(value);
+    return MPI_SUCCESS;
+}
+
+static void requests(void) {
+    int keyval, flag = 0, mine = 0, x = 7;
+    MPI_Comm base, copy;
+    MPI_Request *posted = malloc(sizeof *posted), *made = NULL;
+    MPI_Keyval_create(copy_request, wait_request, &keyval, NULL);
+    MPI_Comm_dup(MPI_COMM_WORLD, &base);
+    MPI_Irecv(&mine, 1, MPI_INT, 0, 6, MPI_COMM_SELF, posted);
+    MPI_Attr_put(base, keyval, posted);
+    MPI_Comm_dup(base, &copy);
+    MPI_Attr_get(copy, keyval, &made, &flag);
+    MPI_Send(&x, 1, MPI_INT, 0, 5, MPI_COMM_SELF);
+    if (flag) MPI_Wait(made, MPI_STATUS_IGNORE);
+    MPI_Send(&x, 1, MPI_INT, 0, 6, MPI_COMM_SELF);
+    MPI_Comm_free(&copy);
+    MPI_Comm_free(&base);
+    MPI_Keyval_free(&keyval);
+    if (flag && received == 7 && mine == 7) printf("rank %d: requests of the callbacks completed\n", rank);
+}
+
 int main(int argc, char** argv) {
     const char* what = argc > 1 ? argv[1] : "";
     sourceinfo = argc > 2 && !strcmp(argv[2], "sourceinfo");
@@ -237,6 +289,7 @@ int main(int argc, char** argv) {
     if (!strcmp(what, "misuse")) misuse();
     if (!strcmp(what, "private")) private_duplicate();
     if (!strcmp(what, "self")) self_at_finalize();
+    if (!strcmp(what, "requests")) requests();
     MPI_Finalize();
     return 0;
 }

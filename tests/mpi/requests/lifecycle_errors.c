@@ -4,8 +4,9 @@
  * active persistent request, of a non-persistent one and of
  * MPI_REQUEST_NULL; a cancel and a free of MPI_REQUEST_NULL; a wait, a test
  * and a free of a request that was completed already (through a copy);
- * the negative counts of the seven array calls; and the free of an active
- * receive, plain and persistent, which draws warnings.  With "locations"
+ * the negative counts of the seven array calls; the free of an active
+ * receive, plain and persistent, which draws warnings; and the same
+ * persistent request twice in one MPI_Startall.  With "locations"
  * every call carries its line, so the findings carry the request's history.
 @np 3
 @exit 0
@@ -14,6 +15,7 @@
 @expect-count 1 Error from rank 0(Thread: 0) with  Text: ERROR: MPI_Start: Request 0 is no persistent request! 
 @expect-count 1 Error from rank 0(Thread: 0) with  Text: ERROR: MPI_Start: Request 0 is MPI_REQUEST_NULL! 
 @expect-count 1 Error from rank 0(Thread: 0) with  Text: ERROR: MPI_Startall: Request 1 is MPI_REQUEST_NULL! 
+@expect-count 1 Error from rank 0(Thread: 0) with  Text: ERROR: MPI_Startall: Request 1 is persistent request, but still active! 
 @expect-count 1 Error from rank 0(Thread: 0) with  Text: ERROR: MPI_Cancel: Request 0 is MPI_REQUEST_NULL! 
 @expect-count 1 Error from rank 0(Thread: 0) with  Text: ERROR: MPI_Request_free: Request is MPI_REQUEST_NULL! 
 @expect-count 1 Error from rank 0(Thread: 0) with  Text: ERROR: MPI_Wait: Request 0 does not exist, is not / no more valid! 
@@ -31,24 +33,24 @@
 @expect-count 1 Warning from rank 0(Thread: 0) with  Text: WARNING: MPI_Request_free: Active persistent request! 
 @expect-count 1 Error from rank 0(Thread: 0) with  Text: ERROR: MPI_Irecv Request is still in use !! 
 @expect-count 1 Warning from rank 0(Thread: 0) with  Text: WARNING: MPI_Finalize: There are still 1 active/non-freed Requests! 
-@expect-count 18 Error from rank 0
+@expect-count 19 Error from rank 0
 @expect-count 3 Warning from rank 0
 @reject Error from rank 1
 @reject Warning from rank 1
 @reject Argument: request
 @case with_locations
 @args locations
-@regex ERROR: MPI_Start: Request 0 is persistent request, but still active! \n\nArgument: request\[0\]\n\nInformation for Resource of type MPI_Request:\ncreated at lifecycle_errors.c line: 91\nLast 5 calls that used this resource \(most recent first\):\nlifecycle_errors.c line: 92\nnot yet freed.\n
-@regex ERROR: MPI_Waitall: Request 1 does not exist, is not / no more valid! \n\nArgument: request\[1\]\n\nInformation for Resource of type MPI_Request:\ncreated at lifecycle_errors.c line: 113\nfreed at lifecycle_errors.c line: 115\n
-@regex ERROR: MPI_Request_free: Request does not exist, is not / no more valid! \n\nArgument: request\n\nInformation for Resource of type MPI_Request:\ncreated at lifecycle_errors.c line: 123\nfreed at lifecycle_errors.c line: 125\n
-@regex ERROR: MPI_Irecv Request is still in use !! \n\nArgument: comm\n\nInformation for Resource of type MPI_Comm:\ncreated at lifecycle_errors.c line: 83\n
-@regex \nArgument: request\n\nInformation for Resource of type MPI_Request:\ncreated at lifecycle_errors.c line: 86\nnot yet freed.\n\nOn Call: MPI_Irecv From: lifecycle_errors.c line: 87\n
-@regex Listing of information for all remaining Requests:\n\nInformation for Resource of type MPI_Request:\ncreated at lifecycle_errors.c line: 86\nnot yet freed.\n\n\nOn Call: MPI_Finalize
-@expect-count 18 Error from rank 0
+@regex ERROR: MPI_Start: Request 0 is persistent request, but still active! \n\nArgument: request\[0\]\n\nInformation for Resource of type MPI_Request:\ncreated at lifecycle_errors.c line: 93\nLast 5 calls that used this resource \(most recent first\):\nlifecycle_errors.c line: 94\nnot yet freed.\n
+@regex ERROR: MPI_Waitall: Request 1 does not exist, is not / no more valid! \n\nArgument: request\[1\]\n\nInformation for Resource of type MPI_Request:\ncreated at lifecycle_errors.c line: 115\nfreed at lifecycle_errors.c line: 117\n
+@regex ERROR: MPI_Request_free: Request does not exist, is not / no more valid! \n\nArgument: request\n\nInformation for Resource of type MPI_Request:\ncreated at lifecycle_errors.c line: 125\nfreed at lifecycle_errors.c line: 127\n
+@regex ERROR: MPI_Irecv Request is still in use !! \n\nArgument: comm\n\nInformation for Resource of type MPI_Comm:\ncreated at lifecycle_errors.c line: 85\n
+@regex \nArgument: request\n\nInformation for Resource of type MPI_Request:\ncreated at lifecycle_errors.c line: 88\nnot yet freed.\n\nOn Call: MPI_Irecv From: lifecycle_errors.c line: 89\n
+@regex Listing of information for all remaining Requests:\n\nInformation for Resource of type MPI_Request:\ncreated at lifecycle_errors.c line: 88\nnot yet freed.\n\n\nOn Call: MPI_Finalize
+@expect-count 19 Error from rank 0
 @expect-count 3 Warning from rank 0
 @case errors_only
 @env TEPLAX_DEBUG_MODE=0
-@expect-count 18 Error from rank 0
+@expect-count 19 Error from rank 0
 @reject Warning from rank
 @case silent
 @env TEPLAX_DEBUG_MODE=-1
@@ -140,6 +142,15 @@ int main(int argc, char** argv) {
         CALL(Recv_init, &y, 1, MPI_INT, 1, 11, comm, &p);
         CALL(Start, &p);
         CALL(Request_free, &p);
+
+        /* The same persistent request twice in one MPI_Startall (which this
+         * library refuses for a send to MPI_PROC_NULL, and starts twice
+         * otherwise). */
+        CALL(Send_init, &x, 1, MPI_INT, MPI_PROC_NULL, 12, comm, &nulls[0]);
+        nulls[1] = nulls[0];
+        CALL(Startall, 2, nulls);
+        CALL(Wait, &nulls[0], MPI_STATUS_IGNORE);
+        CALL(Request_free, &nulls[0]);
     } else if (rank == 1) {
         int tag;
         for (tag = 1; tag <= 2; ++tag) CALL(Send, &x, 1, MPI_INT, 0, tag, comm);
