@@ -17,8 +17,6 @@ class MPO_Blocking : public MPO_Pt2Pt {
 public:
     MPO_Blocking();
     MPO_Blocking(int count, MPO_Datatype datatype, int rank, int tag, MPO_Comm comm);
-    ~MPO_Blocking() override {}
-    int getFamilyId() const override { return FAMILY_ID_CALLOBJECT; }
     int checkPrerequisites() override;
     virtual int checkCount(std::string name);
     virtual int checkDatatype();
