@@ -8,7 +8,7 @@
 #include "mpo-debugserver.h"
 #include "mpo-envvar.h"
 #include "mpo-messenger.h"
-#include "profile/teplax_state.h"
+#include "mpo-profile-state.h"
 
 namespace MPO {
 

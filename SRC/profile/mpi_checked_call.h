@@ -14,7 +14,7 @@
 #include "MPO_BlockingSpan.h"
 #include "MPO_Callobject.h"
 #include "mpi_real_call.h"
-#include "teplax_state.h"
+#include "mpo-profile-state.h"
 
 namespace MPO {
 
@@ -24,11 +24,10 @@ inline int checkedCall(MPO_Callobject& call, RealCall real) {
         if (MPO_run_state == MPO_RUN_SERVED && followingHandles()) return call.followHandles(real);
         return real();
     }
-    MPO_in_profile = MPO_PROFILE_IN_CALL;
+    MPO_InCall inCall;
     if (MayBlock) MPO_BlockingSpan::arm();
-    int result = call.callDebugServer();
+    const int result = call.callDebugServer();
     if (MayBlock) MPO_BlockingSpan::disarm();
-    MPO_in_profile = MPO_PROFILE_CHECKING;
     return result;
 }
 
