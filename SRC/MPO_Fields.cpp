@@ -12,8 +12,6 @@ void FieldWriter::wire(const char*, MPI_Aint& value) { serial::writeLong(m_os, v
 
 void FieldWriter::wire(const char*, MPO_Typeobject& handle) { handle.save(m_os); }
 
-void FieldWriter::tight(const char*, int& value) { serial::writeInt(m_os, value); }
-
 void FieldReader::wire(const char*, int& value) {
     if (m_ok) m_ok = serial::readInt(m_is, value);
 }

@@ -32,16 +32,22 @@ public:
     virtual void shown(const char* name, const void* address) = 0;
 };
 
+// The channel's side of a list: what only the echo shows is passed over,
+// and a tight integer is an integer.
+class FieldWire : public FieldVisitor {
+public:
+    void tight(const char* name, int& value) final { wire(name, value); }
+    void label(const char*) final {}
+    void shown(const char*, const void*) final {}
+};
+
 // Writes each travelling field in its place.
-class FieldWriter final : public FieldVisitor {
+class FieldWriter final : public FieldWire {
 public:
     explicit FieldWriter(std::ostream& os) : m_os(os) {}
     void wire(const char*, int& value) override;
     void wire(const char*, MPI_Aint& value) override;
     void wire(const char*, MPO_Typeobject& handle) override;
-    void tight(const char*, int& value) override;
-    void label(const char*) override {}
-    void shown(const char*, const void*) override {}
 
 private:
     std::ostream& m_os;
@@ -49,15 +55,12 @@ private:
 
 // Reads the travelling fields back; after the first short read it reads
 // nothing more, so the fields after it keep the values they had.
-class FieldReader final : public FieldVisitor {
+class FieldReader final : public FieldWire {
 public:
     explicit FieldReader(std::istream& is) : m_is(is) {}
     void wire(const char*, int& value) override;
     void wire(const char*, MPI_Aint& value) override;
     void wire(const char*, MPO_Typeobject& handle) override;
-    void tight(const char* name, int& value) override { wire(name, value); }
-    void label(const char*) override {}
-    void shown(const char*, const void*) override {}
 
 private:
     std::istream& m_is;
