@@ -29,6 +29,7 @@ public:
 
 protected:
     void fields(FieldVisitor& f) override;
+
     // The usage records of the datatype and the communicator, before the
     // real call.
     void recordUsage();

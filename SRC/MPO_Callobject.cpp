@@ -54,7 +54,7 @@ bool MPO_Callobject::restoreHeader(std::istream& is) {
     return true;
 }
 
-// The field lists only read the object's fields, except for the reader.
+// The writer and the echo only read the fields the list names.
 std::ostream& MPO_Callobject::save(std::ostream& os) const {
     saveHeader(os);
     FieldWriter writer(os);
