@@ -3,46 +3,36 @@
 #ifndef MPO_FACTORY_H
 #define MPO_FACTORY_H
 
+#include <cstddef>
 #include <map>
-#include <memory>
 
 namespace MPO {
 
 template <class Key, class Base>
 class Factory {
 public:
-    class Factory_helper_base {
-    public:
-        virtual ~Factory_helper_base() {}
-        virtual Base* createObject() const = 0;
-    };
-
+    // Registers T under id; the last registration of an id wins.
     template <class T>
-    class Factory_helper : public Factory_helper_base {
-    public:
-        ~Factory_helper() override {}
-        Base* createObject() const override { return new T(); }
-    };
-
-    // Registers T under the id that a default-built T reports; the last
-    // registration of an id wins.
-    template <class T>
-    void add() {
-        T temporary;
-        m_helpers[temporary.getId()].reset(new Factory_helper<T>());
+    void add(Key id) {
+        m_makers[id] = &make<T>;
     }
 
-    // A new object of the class registered under id, or null.
+    // A new, default-built object of the class registered under id, or null.
     Base* create(Key id) const {
-        auto it = m_helpers.find(id);
-        return it == m_helpers.end() ? nullptr : it->second->createObject();
+        auto it = m_makers.find(id);
+        return it == m_makers.end() ? nullptr : it->second();
     }
 
-    bool has(Key id) const { return m_helpers.count(id) != 0; }
-    size_t size() const { return m_helpers.size(); }
+    bool has(Key id) const { return m_makers.count(id) != 0; }
+    std::size_t size() const { return m_makers.size(); }
 
 private:
-    std::map<Key, std::unique_ptr<Factory_helper_base>> m_helpers;
+    template <class T>
+    static Base* make() {
+        return new T();
+    }
+
+    std::map<Key, Base* (*)()> m_makers;
 };
 
 }  // namespace MPO

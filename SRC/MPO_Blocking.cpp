@@ -72,6 +72,16 @@ int MPO_Blocking::checkTag(std::string name) {
 
 int MPO_Blocking::checkComm() { return pt2pt::checkComm(*this, comm, kComm, out()); }
 
+void MPO_Blocking::fields(FieldVisitor& f) {
+    f.label("*buf");
+    f.wire("count", count);
+    f.wire("datatype", datatype);
+    f.wire(isReceive() ? "source" : "dest", rank);
+    f.wire("tag", tag);
+    f.wire("comm", comm);
+    if (isReceive()) f.label("*status");
+}
+
 void MPO_Blocking::recordUsage() {
     our_datatype_traces->findAndAddUsage(datatype, getSourceLocation());
     our_comm_traces->findAndAddUsage(comm, getSourceLocation());

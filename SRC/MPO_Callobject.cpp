@@ -29,16 +29,15 @@ void MPO_Callobject::setSourceLocation(int line, char* file) {
     m_file = file;
 }
 
-std::ostream& MPO_Callobject::save(std::ostream& os) const {
+void MPO_Callobject::saveHeader(std::ostream& os) const {
     serial::writeInt(os, m_line);
     if (m_line != 0) serial::writeName(os, m_file, kFileBuffer - 1);
     serial::writeInt(os, m_threadRank);
-    return os;
 }
 
-std::istream& MPO_Callobject::restore(std::istream& is) {
+bool MPO_Callobject::restoreHeader(std::istream& is) {
     int32_t line = 0;
-    if (!serial::readInt(is, line)) return finishRestore(is);
+    if (!serial::readInt(is, line)) return false;
     m_line = line;
     if (m_line != 0) {
         std::string name;
@@ -47,12 +46,38 @@ std::istream& MPO_Callobject::restore(std::istream& is) {
         m_ownedFile = new char[kFileBuffer];
         std::memcpy(m_ownedFile, name.c_str(), name.size() + 1);
         m_file = m_ownedFile;
-        if (!complete) return finishRestore(is);
+        if (!complete) return false;
     }
     int32_t rank = 0;
-    if (serial::readInt(is, rank)) m_threadRank = rank;
+    if (!serial::readInt(is, rank)) return false;
+    m_threadRank = rank;
+    return true;
+}
+
+// The writer and the echo only read the fields the list names.
+std::ostream& MPO_Callobject::save(std::ostream& os) const {
+    saveHeader(os);
+    FieldWriter writer(os);
+    const_cast<MPO_Callobject*>(this)->fields(writer);
+    return os;
+}
+
+std::istream& MPO_Callobject::restore(std::istream& is) {
+    if (restoreHeader(is)) {
+        FieldReader reader(is);
+        fields(reader);
+    }
     return finishRestore(is);
 }
+
+std::ostream& MPO_Callobject::debugout(std::ostream& os) const {
+    os << getCallname() << "(";
+    FieldEcho echo(os);
+    const_cast<MPO_Callobject*>(this)->fields(echo);
+    return echo.finish();
+}
+
+std::string MPO_Callobject::getCallname() const { return callname(callNameOf(getId())); }
 
 std::istream& MPO_Callobject::finishRestore(std::istream& is) {
     if (!is) m_bad = true;

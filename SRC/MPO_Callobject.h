@@ -7,6 +7,7 @@
 #include <string>
 #include <type_traits>
 
+#include "MPO_Fields.h"
 #include "MPO_Object.h"
 #include "mpo_SourceLocation.h"
 
@@ -20,12 +21,16 @@ public:
     MPO_Callobject& operator=(const MPO_Callobject&) = delete;
 
     int getFamilyId() const override { return FAMILY_ID_CALLOBJECT; }
+    // The header, then the fields of the class's list.
     std::ostream& save(std::ostream& os) const override;
     std::istream& restore(std::istream& is) override;
+    // The call's name and its fields in parentheses, one line.
+    std::ostream& debugout(std::ostream& os) const override;
     virtual int checkPrerequisites() = 0;
     virtual int callNativeMPI() = 0;
     virtual int callDebugServer();
-    virtual std::string getCallname() const = 0;
+    // The name of the call table's row for the class's id.
+    virtual std::string getCallname() const;
 
     // The real MPI function of a call bound to its arguments, as
     // followHandles runs it; it refers to a callable that outlives it.
@@ -68,17 +73,33 @@ public:
     static std::string callname(const char* mpiName);
 
 protected:
+    // The class's fields in the order of the call's arguments; the default
+    // has none.
+    virtual void fields(FieldVisitor&) {}
     // Marks the object bad when the stream failed; returns the stream.
     std::istream& finishRestore(std::istream& is);
     // ", ierror" in Fortran mode, then the closing parenthesis and line end.
     static std::ostream& endEcho(std::ostream& os);
 
 private:
+    void saveHeader(std::ostream& os) const;
+    // False when the bytes ended within the header.
+    bool restoreHeader(std::istream& is);
+
     int m_line = 0;
     char* m_file = nullptr;
     int m_threadRank = 0;
     char* m_ownedFile = nullptr;
     bool m_bad = false;
+};
+
+// A call class of the call table: Base is its family, Id its row's id.
+template <class Base, MPO_CALL_ID Id>
+class MPO_Call : public Base {
+public:
+    using Base::Base;
+    static constexpr MPO_CALL_ID kId = Id;
+    int getId() const override { return Id; }
 };
 
 }  // namespace MPO

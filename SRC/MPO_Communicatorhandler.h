@@ -3,13 +3,8 @@
 #ifndef MPO_COMMUNICATORHANDLER_H
 #define MPO_COMMUNICATORHANDLER_H
 
-#include <string>
-
 #include "MPO_Callobject.h"
 #include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
@@ -17,8 +12,6 @@ class MPO_Communicatorhandler : public MPO_Callobject {
 public:
     MPO_Communicatorhandler();
     MPO_Communicatorhandler(MPO_Comm comm);
-    ~MPO_Communicatorhandler() override {}
-    int getFamilyId() const override { return FAMILY_ID_CALLOBJECT; }
     int checkPrerequisites() override;
     virtual int checkComm();
 

@@ -4,7 +4,7 @@
 
 #include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
-#include "profile/teplax_state.h"
+#include "mpo-profile-state.h"
 
 namespace MPO {
 

@@ -1,6 +1,6 @@
 #include "MPO_ThreadSynchronisationDummy.h"
 
-#include "profile/teplax_state.h"
+#include "mpo-profile-state.h"
 
 namespace MPO {
 

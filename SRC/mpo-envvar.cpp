@@ -20,19 +20,6 @@ long MAX_TIMEOUT_SERIALIZE = 0;
 long MAX_TIMEOUT_ONE = 0;
 long MAX_TIMEOUT_TWO = 0;
 
-const int DEBUG_MODE_DEFAULT = 2;
-const int INTERFACE_MODE_DEFAULT = 0;
-const int LOGFILE_TYPE_DEFAULT = 0;
-const int LOGFLUSH_TYPE_DEFAULT = 0;
-const int RESOURCE_TRACE_TYPE_DEFAULT = 0;
-const int SERIALIZE_DEFAULT = 0;
-const long TRACE_CALLS_DEFAULT = 1;
-const long MAX_PEND_COUNT_DEFAULT = 10;
-const long MAX_TIMEOUT_DEADLOCK_DEFAULT = 1000000;
-const long MAX_TIMEOUT_SERIALIZE_DEFAULT = 1000;
-const long MAX_TIMEOUT_ONE_DEFAULT = 0;
-const long MAX_TIMEOUT_TWO_DEFAULT = 0;
-
 const long MAX_TIMEOUT_LIMIT = 1000000000000000L;
 
 namespace {
@@ -82,6 +69,115 @@ long readLongSetting(const char* name, long defaultValue) {
 
 long readLongSetting(const char* name, long defaultValue, long least, long most) {
     return readSetting(name, defaultValue, least, most);
+}
+
+namespace {
+
+// One setting: its variable, the global that holds it (an int or a long),
+// its default and range, who reads it, and its text in the server's report.
+struct Setting {
+    const char* variable;
+    int* asInt;
+    long* asLong;
+    long defaultValue;
+    long least;
+    long most;
+    SettingReader reader;
+    const char* help;          // the lines after the value, up to the default
+    const char* afterDefault;  // what follows the default; null: no default shown
+};
+
+const char* const kTimeoutHelp = "    (maximum message time,\n     default: ";
+
+// In the order of the report.
+const Setting kSettings[] = {
+    {"TEPLAX_DEBUG_MODE", &DEBUG_MODE, nullptr, 2, INT_MIN, INT_MAX, SettingReader::StartUp,
+     "    (negative int: nothing,\n"
+     "     0: errors,\n"
+     "     1: errors and warnings,\n"
+     "     2: errors, warnings and remarks are reported,\n"
+     "     default: ",
+     ")\n"},
+    {"TEPLAX_LOGFILE_TYPE", &LOGFILE_TYPE, nullptr, 0, INT_MIN, INT_MAX, SettingReader::LogFile,
+     "    (0: ASCII Logging,\n"
+     "     1: HTML Logging,\n"
+     "     2: CUBE Logging (when enabled via configure),\n"
+     "     3: LIRVEK Logging (currently disabled !),\n"
+     "     default: ",
+     ")\n"},
+    {"TEPLAX_LOG_FLUSH_TYPE", &LOGFLUSH_TYPE, nullptr, 0, INT_MIN, INT_MAX, SettingReader::LogFile,
+     "    (0: Flush on Error,\n"
+     "     1: Immediate Flush,\n"
+     "     default: ",
+     ")\n"},
+    {"TEPLAX_RESOURCE_TRACE_SELECTION", &RESOURCE_TRACE_TYPE, nullptr, 0, INT_MIN, INT_MAX, SettingReader::Trackers,
+     "    (0: On (Full resource tracing if source-locations are present and quantitativ tracing otherwise),\n"
+     "     1: Off (no additional resource tracing, some tracing is still done in order to detect certain errors),\n"
+     "     default: ",
+     ")\n"},
+    {"TEPLAX_INTERFACE_MODE", &INTERFACE_MODE, nullptr, 0, INT_MIN, INT_MAX, SettingReader::StartUp,
+     "    (0: C interface,\n"
+     "     1: Fortran interface,\n"
+     "     interface mode is set automatically)\n",
+     nullptr},
+    {"TEPLAX_SERIALIZE", &SERIALIZE, nullptr, 0, INT_MIN, INT_MAX, SettingReader::Server,
+     "    (0: code is not serialized,\n"
+     "     1: code is serialized,\n"
+     "     default: ",
+     ")\n"},
+    {"TEPLAX_TRACE_CALLS", nullptr, &TRACE_CALLS, 1, LONG_MIN, LONG_MAX, SettingReader::Server,
+     "    (1: calls are traced with output to stderr,\n"
+     "        traceback in case of a deadlock is possible,\n"
+     "     0: calls are traced without output to stderr,\n"
+     "        traceback in case of a deadlock is possible,\n"
+     "    -1: calls are not traced,\n"
+     "        traceback in case of a deadlock is NOT possible.\n"
+     "     default: ",
+     "\n"
+     "     Number of calls to be traced back in case of deadlock\n"
+     "     can be set via MAX_PEND_COUNT.)\n"},
+    {"TEPLAX_MAX_PEND_COUNT", nullptr, &MAX_PEND_COUNT, 10, LONG_MIN, LONG_MAX, SettingReader::Server,
+     "    (maximum number of calls that are traced back,\n"
+     "     default: ",
+     ")\n"},
+    {"TEPLAX_MAX_TIMEOUT_DEADLOCK", nullptr, &MAX_TIMEOUT_DEADLOCK, 1000000, 0, MAX_TIMEOUT_LIMIT,
+     SettingReader::Server, kTimeoutHelp, " microseconds)\n"},
+    {"TEPLAX_MAX_TIMEOUT_SERIALIZE", nullptr, &MAX_TIMEOUT_SERIALIZE, 1000, 0, MAX_TIMEOUT_LIMIT,
+     SettingReader::Server, kTimeoutHelp, " microseconds)\n"},
+    {"TEPLAX_MAX_TIMEOUT_ONE", nullptr, &MAX_TIMEOUT_ONE, 0, 0, MAX_TIMEOUT_LIMIT, SettingReader::Server,
+     kTimeoutHelp, " microseconds)\n"},
+    {"TEPLAX_MAX_TIMEOUT_TWO", nullptr, &MAX_TIMEOUT_TWO, 0, 0, MAX_TIMEOUT_LIMIT, SettingReader::Server,
+     kTimeoutHelp, " microseconds)\n"},
+};
+
+void read(const Setting& s) {
+    const long value = readSetting(s.variable, s.defaultValue, s.least, s.most);
+    if (s.asInt)
+        *s.asInt = static_cast<int>(value);
+    else
+        *s.asLong = value;
+}
+
+}  // namespace
+
+void readSettings(SettingReader reader) {
+    for (const Setting& s : kSettings)
+        if (s.reader == reader) read(s);
+}
+
+void reportSettings(const std::function<void(std::stringstream&)>& emit) {
+    std::stringstream text;
+    for (const Setting& s : kSettings) {
+        if (s.reader == SettingReader::Server) read(s);
+        text << s.variable << " = ";
+        if (s.asInt)
+            text << *s.asInt;
+        else
+            text << *s.asLong;
+        text << "\n" << s.help;
+        if (s.afterDefault) text << s.defaultValue << s.afterDefault;
+        emit(text);
+    }
 }
 
 const std::string MSG_ERROR = "ERROR: ";

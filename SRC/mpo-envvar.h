@@ -3,6 +3,8 @@
 #ifndef MPO_ENVVAR_H
 #define MPO_ENVVAR_H
 
+#include <functional>
+#include <sstream>
 #include <string>
 
 namespace MPO {
@@ -20,19 +22,6 @@ extern long MAX_TIMEOUT_SERIALIZE;
 extern long MAX_TIMEOUT_ONE;
 extern long MAX_TIMEOUT_TWO;
 
-extern const int DEBUG_MODE_DEFAULT;
-extern const int INTERFACE_MODE_DEFAULT;
-extern const int LOGFILE_TYPE_DEFAULT;
-extern const int LOGFLUSH_TYPE_DEFAULT;
-extern const int RESOURCE_TRACE_TYPE_DEFAULT;
-extern const int SERIALIZE_DEFAULT;
-extern const long TRACE_CALLS_DEFAULT;
-extern const long MAX_PEND_COUNT_DEFAULT;
-extern const long MAX_TIMEOUT_DEADLOCK_DEFAULT;
-extern const long MAX_TIMEOUT_SERIALIZE_DEFAULT;
-extern const long MAX_TIMEOUT_ONE_DEFAULT;
-extern const long MAX_TIMEOUT_TWO_DEFAULT;
-
 // The largest timeout that a setting holds, in microseconds (about 31
 // years): the server's waits can add it to the clock without overflow.
 extern const long MAX_TIMEOUT_LIMIT;
@@ -45,6 +34,20 @@ extern const long MAX_TIMEOUT_LIMIT;
 int readIntSetting(const char* name, int defaultValue);
 long readLongSetting(const char* name, long defaultValue);
 long readLongSetting(const char* name, long defaultValue, long least, long most);
+// Who reads a setting, and when: start-up reads the modes first, then the
+// log's settings, then, as it makes the trackers, the tracing selection;
+// the server reads its own as it reports them.
+enum class SettingReader { StartUp, LogFile, Trackers, Server };
+
+// Reads every setting of reader from its variable (readLongSetting's rules,
+// within the setting's range), in the order of the settings table.
+void readSettings(SettingReader reader);
+
+// The server's report of every setting, one block of text each handed to
+// emit: the value, what the values mean and the default.  The server's own
+// settings are read just before they are shown.
+void reportSettings(const std::function<void(std::stringstream&)>& emit);
+
 // Whether this process says odd settings on stderr: start-up lets only the
 // last process (the server) say them, so that a job says each once.
 void setSettingNotices(bool say);

@@ -6,7 +6,7 @@
 #define MPO_WORLD_H
 
 #include "MPO_Space.h"
-#include "profile/teplax_state.h"
+#include "mpo-profile-state.h"
 
 namespace MPO {
 

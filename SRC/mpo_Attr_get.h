@@ -4,28 +4,24 @@
 
 #include "MPO_Callobject.h"
 #include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Attr_get : public MPO_Callobject {
+class MPO_Attr_get : public MPO_Call<MPO_Callobject, MPO_CALL_ID_ATTR_GET> {
 public:
-    MPO_Attr_get();
-    MPO_Attr_get(MPO_Comm comm, int keyval, void* attribute_val, int* flag);
-    ~MPO_Attr_get() override {}
+    MPO_Attr_get() : keyval(-1), attribute_val(nullptr), flag(nullptr) {}
+    MPO_Attr_get(MPO_Comm comm, int keyval, void* attribute_val, int* flag)
+        : comm(comm), keyval(keyval), attribute_val(attribute_val), flag(flag) {}
 
-    int getId() const override { return MPO_CALL_ID_ATTR_GET; }
-    std::string getCallname() const override { return callname("MPI_Attr_get"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
     int checkPrerequisites() override;
     int callNativeMPI() override;
     virtual int checkComm();
 
 protected:
+    void fields(FieldVisitor& f) override {
+        f.wire("comm", comm); f.wire("keyval", keyval); f.label("*attribute_val"); f.label("*flag");
+    }
+
     MPO_Comm comm;
     int keyval;
     void* attribute_val;

@@ -4,28 +4,22 @@
 
 #include "MPO_Callobject.h"
 #include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Attr_put : public MPO_Callobject {
+class MPO_Attr_put : public MPO_Call<MPO_Callobject, MPO_CALL_ID_ATTR_PUT> {
 public:
-    MPO_Attr_put();
-    MPO_Attr_put(MPO_Comm comm, int keyval, void* attribute_val);
-    ~MPO_Attr_put() override {}
+    MPO_Attr_put() : keyval(-1), attribute_val(nullptr) {}
+    MPO_Attr_put(MPO_Comm comm, int keyval, void* attribute_val)
+        : comm(comm), keyval(keyval), attribute_val(attribute_val) {}
 
-    int getId() const override { return MPO_CALL_ID_ATTR_PUT; }
-    std::string getCallname() const override { return callname("MPI_Attr_put"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
     int checkPrerequisites() override;
     int callNativeMPI() override;
     virtual int checkComm();
 
 protected:
+    void fields(FieldVisitor& f) override { f.wire("comm", comm); f.wire("keyval", keyval); f.label("*attribute_val"); }
+
     MPO_Comm comm;
     int keyval;
     void* attribute_val;

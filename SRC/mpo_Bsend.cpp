@@ -1,45 +1,7 @@
 #include "mpo_Bsend.h"
 
-#include "mpo-envvar.h"
-#include "mpo_serial.h"
-
 namespace MPO {
 
-MPO_Bsend::MPO_Bsend() : MPO_Blocking(-1, MPO_Datatype(), -2, -1, MPO_Comm()), buf(nullptr) {}
-
-MPO_Bsend::MPO_Bsend(const void* buf, int count, MPO_Datatype datatype, int dest, int tag, MPO_Comm comm) : MPO_Blocking(count, datatype, dest, tag, comm), buf(buf) {}
-
-std::ostream& MPO_Bsend::debugout(std::ostream& os) const {
-    os << getCallname() << "(";
-    os << "*buf";
-    os << ", count = " << count;
-    os << ", datatype = " << datatype;
-    os << ", dest = " << rank;
-    os << ", tag = " << tag;
-    os << ", comm = " << comm;
-    return endEcho(os);
-}
-
-std::ostream& MPO_Bsend::save(std::ostream& os) const {
-    MPO_Callobject::save(os);
-    serial::writeInt(os, count);
-    serial::writeHandle(os, datatype);
-    serial::writeInt(os, rank);
-    serial::writeInt(os, tag);
-    serial::writeHandle(os, comm);
-    return os;
-}
-
-std::istream& MPO_Bsend::restore(std::istream& is) {
-    MPO_Callobject::restore(is);
-    if (is) serial::readInt(is, count) && serial::readHandle(is, datatype) && serial::readInt(is, rank) && serial::readInt(is, tag) && serial::readHandle(is, comm);
-    return finishRestore(is);
-}
-
-int MPO_Bsend::callNativeMPI() {
-    checkPrerequisites();
-    recordUsage();
-    return PMPI_Bsend(buf, count, datatype, rank, tag, comm);
-}
+template class MPO_BlockingSend<MPO_CALL_ID_BSEND, PMPI_Bsend>;
 
 }  // namespace MPO

@@ -3,29 +3,11 @@
 #define MPO_BSEND_H
 
 #include "MPO_Blocking.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Bsend : public MPO_Blocking {
-public:
-    MPO_Bsend();
-    MPO_Bsend(const void* buf, int count, MPO_Datatype datatype, int dest, int tag, MPO_Comm comm);
-    ~MPO_Bsend() override {}
-
-    int getId() const override { return MPO_CALL_ID_BSEND; }
-    std::string getCallname() const override { return callname("MPI_Bsend"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
-    int callNativeMPI() override;
-
-protected:
-    const void* buf;
-};
+using MPO_Bsend = MPO_BlockingSend<MPO_CALL_ID_BSEND, PMPI_Bsend>;
+extern template class MPO_BlockingSend<MPO_CALL_ID_BSEND, PMPI_Bsend>;
 
 }  // namespace MPO
 

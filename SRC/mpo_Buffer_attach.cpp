@@ -3,33 +3,8 @@
 #include <sstream>
 
 #include "MPO_Checks.h"
-#include "mpo-envvar.h"
-#include "mpo_serial.h"
 
 namespace MPO {
-
-MPO_Buffer_attach::MPO_Buffer_attach() : buffer(nullptr), size(-1) {}
-
-MPO_Buffer_attach::MPO_Buffer_attach(void* buffer, int size) : buffer(buffer), size(size) {}
-
-std::ostream& MPO_Buffer_attach::debugout(std::ostream& os) const {
-    os << getCallname() << "(";
-    os << "*buffer";
-    os << ", size=" << size;
-    return endEcho(os);
-}
-
-std::ostream& MPO_Buffer_attach::save(std::ostream& os) const {
-    MPO_Callobject::save(os);
-    serial::writeInt(os, size);
-    return os;
-}
-
-std::istream& MPO_Buffer_attach::restore(std::istream& is) {
-    MPO_Callobject::restore(is);
-    if (is) serial::readInt(is, size);
-    return finishRestore(is);
-}
 
 int MPO_Buffer_attach::checkPrerequisites() {
     checkBufferAttached();

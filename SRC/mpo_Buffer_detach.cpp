@@ -4,31 +4,8 @@
 
 #include "MPO_BlockingSpan.h"
 #include "MPO_Checks.h"
-#include "mpo-envvar.h"
-#include "mpo_serial.h"
 
 namespace MPO {
-
-MPO_Buffer_detach::MPO_Buffer_detach() : buffer_addr(nullptr), size(nullptr) {}
-
-MPO_Buffer_detach::MPO_Buffer_detach(void* buffer_addr, int* size) : buffer_addr(buffer_addr), size(size) {}
-
-std::ostream& MPO_Buffer_detach::debugout(std::ostream& os) const {
-    os << getCallname() << "(";
-    os << "*buffer_adr";
-    os << ", *size";
-    return endEcho(os);
-}
-
-std::ostream& MPO_Buffer_detach::save(std::ostream& os) const {
-    MPO_Callobject::save(os);
-    return os;
-}
-
-std::istream& MPO_Buffer_detach::restore(std::istream& is) {
-    MPO_Callobject::restore(is);
-    return finishRestore(is);
-}
 
 int MPO_Buffer_detach::checkPrerequisites() {
     checkBufferAttached();

@@ -3,29 +3,21 @@
 #define MPO_BUFFER_DETACH_H
 
 #include "MPO_Callobject.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Buffer_detach : public MPO_Callobject {
+class MPO_Buffer_detach : public MPO_Call<MPO_Callobject, MPO_CALL_ID_BUFFER_DETACH> {
 public:
-    MPO_Buffer_detach();
-    MPO_Buffer_detach(void* buffer_addr, int* size);
-    ~MPO_Buffer_detach() override {}
+    MPO_Buffer_detach() : buffer_addr(nullptr), size(nullptr) {}
+    MPO_Buffer_detach(void* buffer_addr, int* size) : buffer_addr(buffer_addr), size(size) {}
 
-    int getId() const override { return MPO_CALL_ID_BUFFER_DETACH; }
-    std::string getCallname() const override { return callname("MPI_Buffer_detach"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
     int checkPrerequisites() override;
     int callNativeMPI() override;
     virtual int checkBufferAttached();
 
 protected:
+    void fields(FieldVisitor& f) override { f.label("*buffer_adr"); f.label("*size"); }
+
     void* buffer_addr;
     int* size;
 };

@@ -4,27 +4,20 @@
 
 #include "MPO_Communicatorhandler.h"
 #include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Comm_compare : public MPO_Communicatorhandler {
+class MPO_Comm_compare : public MPO_Call<MPO_Communicatorhandler, MPO_CALL_ID_COMM_COMPARE> {
 public:
-    MPO_Comm_compare();
-    MPO_Comm_compare(MPO_Comm comm1, MPO_Comm comm2, int* result);
-    ~MPO_Comm_compare() override {}
+    MPO_Comm_compare() : MPO_Call(MPO_Comm()), result(nullptr) {}
+    MPO_Comm_compare(MPO_Comm comm1, MPO_Comm comm2, int* result) : MPO_Call(comm1), comm2(comm2), result(result) {}
 
-    int getId() const override { return MPO_CALL_ID_COMM_COMPARE; }
-    std::string getCallname() const override { return callname("MPI_Comm_compare"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
     int callNativeMPI() override;
     virtual int checkCommSecond();
 
 protected:
+    void fields(FieldVisitor& f) override { f.wire("comm1", comm); f.wire("comm2", comm2); f.label("*result"); }
+
     MPO_Comm comm2;
     int* result;
 };

@@ -8,35 +8,8 @@
 #include "MPO_Checks.h"
 #include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
-#include "mpo-envvar.h"
-#include "mpo_serial.h"
 
 namespace MPO {
-
-MPO_Comm_create::MPO_Comm_create() : MPO_Communicatorhandler(MPO_Comm()), newcomm(nullptr) {}
-
-MPO_Comm_create::MPO_Comm_create(MPO_Comm comm, MPO_Group group, MPI_Comm* newcomm) : MPO_Communicatorhandler(comm), group(group), newcomm(newcomm) {}
-
-std::ostream& MPO_Comm_create::debugout(std::ostream& os) const {
-    os << getCallname() << "(";
-    os << "comm = " << comm;
-    os << ", group = " << group;
-    os << ", *newcomm";
-    return endEcho(os);
-}
-
-std::ostream& MPO_Comm_create::save(std::ostream& os) const {
-    MPO_Callobject::save(os);
-    serial::writeHandle(os, comm);
-    serial::writeHandle(os, group);
-    return os;
-}
-
-std::istream& MPO_Comm_create::restore(std::istream& is) {
-    MPO_Callobject::restore(is);
-    if (is) serial::readHandle(is, comm) && serial::readHandle(is, group);
-    return finishRestore(is);
-}
 
 int MPO_Comm_create::callNativeMPI() {
     checkPrerequisites();

@@ -4,28 +4,23 @@
 
 #include "MPO_Communicatorhandler.h"
 #include "MPO_Comm.h"
-#include "MPO_Datatype.h"
 #include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Comm_create : public MPO_Communicatorhandler {
+class MPO_Comm_create : public MPO_Call<MPO_Communicatorhandler, MPO_CALL_ID_COMM_CREATE> {
 public:
-    MPO_Comm_create();
-    MPO_Comm_create(MPO_Comm comm, MPO_Group group, MPI_Comm* newcomm);
-    ~MPO_Comm_create() override {}
+    MPO_Comm_create() : MPO_Call(MPO_Comm()), newcomm(nullptr) {}
+    MPO_Comm_create(MPO_Comm comm, MPO_Group group, MPI_Comm* newcomm)
+        : MPO_Call(comm), group(group), newcomm(newcomm) {}
 
-    int getId() const override { return MPO_CALL_ID_COMM_CREATE; }
-    std::string getCallname() const override { return callname("MPI_Comm_create"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
     int callNativeMPI() override;
     int followHandles(const RealFunction& real) override;
     virtual int checkGroup();
 
 protected:
+    void fields(FieldVisitor& f) override { f.wire("comm", comm); f.wire("group", group); f.label("*newcomm"); }
+
     MPO_Group group;
     MPI_Comm* newcomm;
 };

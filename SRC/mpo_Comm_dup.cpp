@@ -4,33 +4,8 @@
 #include "MPO_Checks.h"
 #include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
-#include "mpo-envvar.h"
-#include "mpo_serial.h"
 
 namespace MPO {
-
-MPO_Comm_dup::MPO_Comm_dup() : MPO_Communicatorhandler(MPO_Comm()), newcomm(nullptr) {}
-
-MPO_Comm_dup::MPO_Comm_dup(MPO_Comm comm, MPI_Comm* newcomm) : MPO_Communicatorhandler(comm), newcomm(newcomm) {}
-
-std::ostream& MPO_Comm_dup::debugout(std::ostream& os) const {
-    os << getCallname() << "(";
-    os << "comm = " << comm;
-    os << ", *newcomm";
-    return endEcho(os);
-}
-
-std::ostream& MPO_Comm_dup::save(std::ostream& os) const {
-    MPO_Callobject::save(os);
-    serial::writeHandle(os, comm);
-    return os;
-}
-
-std::istream& MPO_Comm_dup::restore(std::istream& is) {
-    MPO_Callobject::restore(is);
-    if (is) serial::readHandle(is, comm);
-    return finishRestore(is);
-}
 
 int MPO_Comm_dup::callNativeMPI() {
     checkPrerequisites();

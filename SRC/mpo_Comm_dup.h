@@ -4,27 +4,20 @@
 
 #include "MPO_Communicatorhandler.h"
 #include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Comm_dup : public MPO_Communicatorhandler {
+class MPO_Comm_dup : public MPO_Call<MPO_Communicatorhandler, MPO_CALL_ID_COMM_DUP> {
 public:
-    MPO_Comm_dup();
-    MPO_Comm_dup(MPO_Comm comm, MPI_Comm* newcomm);
-    ~MPO_Comm_dup() override {}
+    MPO_Comm_dup() : MPO_Call(MPO_Comm()), newcomm(nullptr) {}
+    MPO_Comm_dup(MPO_Comm comm, MPI_Comm* newcomm) : MPO_Call(comm), newcomm(newcomm) {}
 
-    int getId() const override { return MPO_CALL_ID_COMM_DUP; }
-    std::string getCallname() const override { return callname("MPI_Comm_dup"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
     int callNativeMPI() override;
     int followHandles(const RealFunction& real) override;
 
 protected:
+    void fields(FieldVisitor& f) override { f.wire("comm", comm); f.label("*newcomm"); }
+
     MPI_Comm* newcomm;
 };
 

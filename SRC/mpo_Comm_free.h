@@ -6,23 +6,14 @@
 
 #include "MPO_Communicatorhandler.h"
 #include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Comm_free : public MPO_Communicatorhandler {
+class MPO_Comm_free : public MPO_Call<MPO_Communicatorhandler, MPO_CALL_ID_COMM_FREE> {
 public:
-    MPO_Comm_free();
-    MPO_Comm_free(MPI_Comm* comm);
-    ~MPO_Comm_free() override {}
+    MPO_Comm_free() : MPO_Call(MPO_Comm()), comm(nullptr) {}
+    MPO_Comm_free(MPI_Comm* comm) : MPO_Call(MPO_Comm()), comm(comm) {}
 
-    int getId() const override { return MPO_CALL_ID_COMM_FREE; }
-    std::string getCallname() const override { return callname("MPI_Comm_free"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
     int checkPrerequisites() override;
     int callNativeMPI() override;
     int followHandles(const RealFunction& real) override;
@@ -30,6 +21,8 @@ public:
     virtual int eraseErrhandler();
 
 protected:
+    void fields(FieldVisitor& f) override { f.label("*comm"); }
+
     MPI_Comm* comm;
 
 private:

@@ -3,33 +3,8 @@
 #include "MPO_Checks.h"
 #include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
-#include "mpo-envvar.h"
-#include "mpo_serial.h"
 
 namespace MPO {
-
-MPO_Comm_size::MPO_Comm_size() : MPO_Communicatorhandler(MPO_Comm()), size(nullptr) {}
-
-MPO_Comm_size::MPO_Comm_size(MPO_Comm comm, int* size) : MPO_Communicatorhandler(comm), size(size) {}
-
-std::ostream& MPO_Comm_size::debugout(std::ostream& os) const {
-    os << getCallname() << "(";
-    os << "comm = " << comm;
-    os << ", *size";
-    return endEcho(os);
-}
-
-std::ostream& MPO_Comm_size::save(std::ostream& os) const {
-    MPO_Callobject::save(os);
-    serial::writeHandle(os, comm);
-    return os;
-}
-
-std::istream& MPO_Comm_size::restore(std::istream& is) {
-    MPO_Callobject::restore(is);
-    if (is) serial::readHandle(is, comm);
-    return finishRestore(is);
-}
 
 int MPO_Comm_size::callNativeMPI() {
     checkPrerequisites();

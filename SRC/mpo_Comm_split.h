@@ -4,28 +4,24 @@
 
 #include "MPO_Communicatorhandler.h"
 #include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Comm_split : public MPO_Communicatorhandler {
+class MPO_Comm_split : public MPO_Call<MPO_Communicatorhandler, MPO_CALL_ID_COMM_SPLIT> {
 public:
-    MPO_Comm_split();
-    MPO_Comm_split(MPO_Comm comm, int color, int key, MPI_Comm* newcomm);
-    ~MPO_Comm_split() override {}
+    MPO_Comm_split() : MPO_Call(MPO_Comm()), color(-1), key(-1), newcomm(nullptr) {}
+    MPO_Comm_split(MPO_Comm comm, int color, int key, MPI_Comm* newcomm)
+        : MPO_Call(comm), color(color), key(key), newcomm(newcomm) {}
 
-    int getId() const override { return MPO_CALL_ID_COMM_SPLIT; }
-    std::string getCallname() const override { return callname("MPI_Comm_split"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
     int callNativeMPI() override;
     int followHandles(const RealFunction& real) override;
     virtual int checkColor();
 
 protected:
+    void fields(FieldVisitor& f) override {
+        f.wire("comm", comm); f.wire("color", color); f.wire("key", key); f.label("*newcomm");
+    }
+
     int color;
     int key;
     MPI_Comm* newcomm;

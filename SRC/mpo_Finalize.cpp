@@ -15,7 +15,7 @@
 #include "MPO_SelfAttributes.h"
 #include "mpo-envvar.h"
 #include "mpo-messenger.h"
-#include "profile/teplax_state.h"
+#include "mpo-profile-state.h"
 #include "mpo_MsgObject.h"
 #include "mpo_String.h"
 

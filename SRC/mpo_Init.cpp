@@ -8,7 +8,7 @@
 #include "mpo-debugserver.h"
 #include "mpo-envvar.h"
 #include "mpo-messenger.h"
-#include "profile/teplax_state.h"
+#include "mpo-profile-state.h"
 
 namespace MPO {
 
@@ -40,8 +40,7 @@ int MPO_Init::initCommAndEnv() {
     our_returns.open(MPI_COMM_WORLD, size - 1);
     MPO_run_state = MPO_RUN_SERVED;
     setSettingNotices(rank == size - 1);
-    DEBUG_MODE = readIntSetting("TEPLAX_DEBUG_MODE", DEBUG_MODE_DEFAULT);
-    INTERFACE_MODE = readIntSetting("TEPLAX_INTERFACE_MODE", INTERFACE_MODE_DEFAULT);
+    readSettings(SettingReader::StartUp);
     return 0;
 }
 
@@ -62,8 +61,7 @@ int MPO_Init::initDatatypes() {
 // finding is ever handed to a missing sink; the server then writes the
 // plain-text log.
 int MPO_Init::initLogfile() {
-    LOGFILE_TYPE = readIntSetting("TEPLAX_LOGFILE_TYPE", LOGFILE_TYPE_DEFAULT);
-    LOGFLUSH_TYPE = readIntSetting("TEPLAX_LOG_FLUSH_TYPE", LOGFLUSH_TYPE_DEFAULT);
+    readSettings(SettingReader::LogFile);
     if (!our_log) our_log = new MPO_LogToServer();
     return 0;
 }

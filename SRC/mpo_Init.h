@@ -8,14 +8,12 @@
 
 namespace MPO {
 
-class MPO_Init : public MPO_Environment {
+class MPO_Init : public MPO_Call<MPO_Environment, MPO_CALL_ID_INIT> {
 public:
     MPO_Init() {}
     MPO_Init(int* argc, char*** argv);
-    ~MPO_Init() override {}
 
-    int getId() const override { return MPO_CALL_ID_INIT; }
-    std::string getCallname() const override { return callname("MPI_Init"); }
+    // Not the field list's form: nothing at all past the Fortran interface.
     std::ostream& debugout(std::ostream& os) const override;
     int checkPrerequisites() override { return 0; }
     int callNativeMPI() override;

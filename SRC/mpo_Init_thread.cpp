@@ -4,7 +4,6 @@
 
 #include "MPO_Checks.h"
 #include "mpo-envvar.h"
-#include "mpo_serial.h"
 
 namespace MPO {
 
@@ -34,18 +33,6 @@ std::ostream& MPO_Init_thread::debugout(std::ostream& os) const {
     if (INTERFACE_MODE == 0) return os << getCallname() << "(*argc, ***argv, " << required << ", *provided)" << std::endl;
     if (INTERFACE_MODE == 1) return os << getCallname() << "(" << required << " , provided, ierror)" << std::endl;
     return os;
-}
-
-std::ostream& MPO_Init_thread::save(std::ostream& os) const {
-    MPO_Init::save(os);
-    serial::writeInt(os, required);
-    return os;
-}
-
-std::istream& MPO_Init_thread::restore(std::istream& is) {
-    MPO_Init::restore(is);
-    if (is) serial::readInt(is, required);
-    return finishRestore(is);
 }
 
 // Whenever DEBUG_MODE is 0 or more, unlike the argument checks: a warning

@@ -8,22 +8,20 @@
 
 namespace MPO {
 
-class MPO_Init_thread : public MPO_Init {
+class MPO_Init_thread : public MPO_Call<MPO_Init, MPO_CALL_ID_INIT_THREAD> {
 public:
     MPO_Init_thread() {}
     MPO_Init_thread(int* argc, char*** argv, int required, int* provided);
-    ~MPO_Init_thread() override {}
 
-    int getId() const override { return MPO_CALL_ID_INIT_THREAD; }
-    std::string getCallname() const override { return callname("MPI_Init_thread"); }
     std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
     int checkPrerequisites() override;
     int callNativeMPI() override;
     int callDebugServer() override;
 
 protected:
+    // Travels, though the echo is written by hand.
+    void fields(FieldVisitor& f) override { f.wire("required", required); }
+
     int* provided = nullptr;
     int required = -1;
 };

@@ -1,13 +1,6 @@
 #include "mpo_Initialized.h"
 
-#include "mpo-envvar.h"
-
 namespace MPO {
-
-std::ostream& MPO_Initialized::debugout(std::ostream& os) const {
-    os << getCallname() << "(*flag";
-    return endEcho(os);
-}
 
 int MPO_Initialized::callNativeMPI() {
     checkPrerequisites();

@@ -6,19 +6,17 @@
 
 namespace MPO {
 
-class MPO_Initialized : public MPO_Environment {
+class MPO_Initialized : public MPO_Call<MPO_Environment, MPO_CALL_ID_INITIALIZED> {
 public:
     MPO_Initialized() {}
     explicit MPO_Initialized(int* flag_) : flag(flag_) {}
-    ~MPO_Initialized() override {}
 
-    int getId() const override { return MPO_CALL_ID_INITIALIZED; }
-    std::string getCallname() const override { return callname("MPI_Initialized"); }
-    std::ostream& debugout(std::ostream& os) const override;
     int checkPrerequisites() override { return 0; }
     int callNativeMPI() override;
 
 protected:
+    void fields(FieldVisitor& f) override { f.label("*flag"); }
+
     int* flag = nullptr;
 };
 

@@ -3,28 +3,23 @@
 #define MPO_KEYVAL_CREATE_H
 
 #include "MPO_Callobject.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Keyval_create : public MPO_Callobject {
+class MPO_Keyval_create : public MPO_Call<MPO_Callobject, MPO_CALL_ID_KEYVAL_CREATE> {
 public:
-    MPO_Keyval_create();
-    MPO_Keyval_create(MPI_Copy_function* copy_fn, MPI_Delete_function* delete_fn, int* keyval, void* extra_state);
-    ~MPO_Keyval_create() override {}
+    MPO_Keyval_create() : copy_fn(nullptr), delete_fn(nullptr), keyval(nullptr), extra_state(nullptr) {}
+    MPO_Keyval_create(MPI_Copy_function* copy_fn, MPI_Delete_function* delete_fn, int* keyval, void* extra_state)
+        : copy_fn(copy_fn), delete_fn(delete_fn), keyval(keyval), extra_state(extra_state) {}
 
-    int getId() const override { return MPO_CALL_ID_KEYVAL_CREATE; }
-    std::string getCallname() const override { return callname("MPI_Keyval_create"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
     int checkPrerequisites() override;
     int callNativeMPI() override;
 
 protected:
+    void fields(FieldVisitor& f) override {
+        f.label("*copy_fn"); f.label("*delete_fn"); f.label("*keyval"); f.label("*extra_state");
+    }
+
     MPI_Copy_function* copy_fn;
     MPI_Delete_function* delete_fn;
     int* keyval;

@@ -3,30 +3,23 @@
 #define MPO_OP_CREATE_H
 
 #include "MPO_Callobject.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Op_create : public MPO_Callobject {
+class MPO_Op_create : public MPO_Call<MPO_Callobject, MPO_CALL_ID_OP_CREATE> {
 public:
-    MPO_Op_create();
-    MPO_Op_create(MPI_User_function* function, int commute, MPI_Op* op);
-    ~MPO_Op_create() override {}
+    MPO_Op_create() : function(nullptr), commute(-1), op(nullptr) {}
+    MPO_Op_create(MPI_User_function* function, int commute, MPI_Op* op)
+        : function(function), commute(commute), op(op) {}
 
-    int getId() const override { return MPO_CALL_ID_OP_CREATE; }
-    std::string getCallname() const override { return callname("MPI_Op_create"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
     int checkPrerequisites() override;
     int callNativeMPI() override;
     int followHandles(const RealFunction& real) override;
     virtual int insertOp();
 
 protected:
+    void fields(FieldVisitor& f) override { f.label("*function"); f.wire("commute", commute); f.label("*op"); }
+
     MPI_User_function* function;
     int commute;
     MPI_Op* op;

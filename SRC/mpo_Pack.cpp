@@ -3,40 +3,8 @@
 #include "MPO_ResourceGatherer.h"
 #include "MPO_Typehandlers.h"
 #include "mpo-envvar.h"
-#include "mpo_serial.h"
 
 namespace MPO {
-
-MPO_Pack::MPO_Pack() : inbuf(nullptr), incount(-1), outbuf(nullptr), outsize(-1), position(nullptr) {}
-
-MPO_Pack::MPO_Pack(const void* inbuf, int incount, MPO_Datatype datatype, void* outbuf, int outsize, int* position, MPO_Comm comm) : inbuf(inbuf), incount(incount), datatype(datatype), outbuf(outbuf), outsize(outsize), position(position), comm(comm) {}
-
-std::ostream& MPO_Pack::debugout(std::ostream& os) const {
-    os << getCallname() << "(";
-    os << "*inbuf";
-    os << ", incount = " << incount;
-    os << ", datatype = " << datatype;
-    os << ", *outbuf";
-    os << ", outsize = " << outsize;
-    os << ", *position";
-    os << ", comm = " << comm;
-    return endEcho(os);
-}
-
-std::ostream& MPO_Pack::save(std::ostream& os) const {
-    MPO_Callobject::save(os);
-    serial::writeInt(os, incount);
-    serial::writeHandle(os, datatype);
-    serial::writeInt(os, outsize);
-    serial::writeHandle(os, comm);
-    return os;
-}
-
-std::istream& MPO_Pack::restore(std::istream& is) {
-    MPO_Callobject::restore(is);
-    if (is) serial::readInt(is, incount) && serial::readHandle(is, datatype) && serial::readInt(is, outsize) && serial::readHandle(is, comm);
-    return finishRestore(is);
-}
 
 int MPO_Pack::checkPrerequisites() {
     checkCountIn(MSG_INCOUNT);

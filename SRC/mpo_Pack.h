@@ -6,22 +6,15 @@
 #include "MPO_Checks.h"
 #include "MPO_Comm.h"
 #include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Pack : public MPO_Callobject {
+class MPO_Pack : public MPO_Call<MPO_Callobject, MPO_CALL_ID_PACK> {
 public:
-    MPO_Pack();
-    MPO_Pack(const void* inbuf, int incount, MPO_Datatype datatype, void* outbuf, int outsize, int* position, MPO_Comm comm);
-    ~MPO_Pack() override {}
+    MPO_Pack() : inbuf(nullptr), incount(-1), outbuf(nullptr), outsize(-1), position(nullptr) {}
+    MPO_Pack(const void* inbuf, int incount, MPO_Datatype datatype, void* outbuf, int outsize, int* position, MPO_Comm comm)
+        : inbuf(inbuf), incount(incount), datatype(datatype), outbuf(outbuf), outsize(outsize), position(position), comm(comm) {}
 
-    int getId() const override { return MPO_CALL_ID_PACK; }
-    std::string getCallname() const override { return callname("MPI_Pack"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
     int checkPrerequisites() override;
     int callNativeMPI() override;
     virtual int checkCountIn(std::string name);
@@ -30,6 +23,11 @@ public:
     virtual int checkDatatype();
 
 protected:
+    void fields(FieldVisitor& f) override {
+        f.label("*inbuf"); f.wire("incount", incount); f.wire("datatype", datatype); f.label("*outbuf");
+        f.wire("outsize", outsize); f.label("*position"); f.wire("comm", comm);
+    }
+
     checks::Histories histories() const {
         return {checks::commHistory(comm, "comm"), checks::datatypeHistory(datatype, "datatype")};
     }

@@ -7,22 +7,15 @@
 #include "MPO_Checks.h"
 #include "MPO_Comm.h"
 #include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Pack_size : public MPO_Callobject {
+class MPO_Pack_size : public MPO_Call<MPO_Callobject, MPO_CALL_ID_PACK_SIZE> {
 public:
-    MPO_Pack_size();
-    MPO_Pack_size(int incount, MPO_Datatype datatype, MPO_Comm comm, int* size);
-    ~MPO_Pack_size() override {}
+    MPO_Pack_size() : incount(-1), size(nullptr) {}
+    MPO_Pack_size(int incount, MPO_Datatype datatype, MPO_Comm comm, int* size)
+        : incount(incount), datatype(datatype), comm(comm), size(size) {}
 
-    int getId() const override { return MPO_CALL_ID_PACK_SIZE; }
-    std::string getCallname() const override { return callname("MPI_Pack_size"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
     int checkPrerequisites() override;
     int callNativeMPI() override;
     virtual int checkCountIn(std::string name);
@@ -30,6 +23,10 @@ public:
     virtual int checkDatatype();
 
 protected:
+    void fields(FieldVisitor& f) override {
+        f.wire("incount", incount); f.wire("datatype", datatype); f.wire("comm", comm); f.label("*size");
+    }
+
     checks::Histories histories() const {
         return {checks::commHistory(comm, "comm"), checks::datatypeHistory(datatype, "datatype")};
     }

@@ -3,29 +3,19 @@
 #define MPO_RECV_H
 
 #include "MPO_Blocking.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Recv : public MPO_Blocking {
+class MPO_Recv : public MPO_Call<MPO_Blocking, MPO_CALL_ID_RECV> {
 public:
-    MPO_Recv();
-    MPO_Recv(void* buf, int count, MPO_Datatype datatype, int source, int tag, MPO_Comm comm, MPI_Status* status);
-    ~MPO_Recv() override {}
-
-    int getId() const override { return MPO_CALL_ID_RECV; }
-    std::string getCallname() const override { return callname("MPI_Recv"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
+    MPO_Recv() {}
+    MPO_Recv(void* buf, int count, MPO_Datatype datatype, int source, int tag, MPO_Comm comm, MPI_Status* status)
+        : MPO_Call(count, datatype, source, tag, comm), buf(buf), status(status) {}
     int callNativeMPI() override;
 
-protected:
-    void* buf;
-    MPI_Status* status;
+private:
+    void* buf = nullptr;
+    MPI_Status* status = nullptr;
 };
 
 }  // namespace MPO

@@ -3,29 +3,11 @@
 #define MPO_SSEND_H
 
 #include "MPO_Blocking.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Ssend : public MPO_Blocking {
-public:
-    MPO_Ssend();
-    MPO_Ssend(const void* buf, int count, MPO_Datatype datatype, int dest, int tag, MPO_Comm comm);
-    ~MPO_Ssend() override {}
-
-    int getId() const override { return MPO_CALL_ID_SSEND; }
-    std::string getCallname() const override { return callname("MPI_Ssend"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
-    int callNativeMPI() override;
-
-protected:
-    const void* buf;
-};
+using MPO_Ssend = MPO_BlockingSend<MPO_CALL_ID_SSEND, PMPI_Ssend>;
+extern template class MPO_BlockingSend<MPO_CALL_ID_SSEND, PMPI_Ssend>;
 
 }  // namespace MPO
 

@@ -7,22 +7,15 @@
 #include "MPO_Checks.h"
 #include "MPO_Comm.h"
 #include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Unpack : public MPO_Callobject {
+class MPO_Unpack : public MPO_Call<MPO_Callobject, MPO_CALL_ID_UNPACK> {
 public:
-    MPO_Unpack();
-    MPO_Unpack(const void* inbuf, int insize, int* position, void* outbuf, int outcount, MPO_Datatype datatype, MPO_Comm comm);
-    ~MPO_Unpack() override {}
+    MPO_Unpack() : inbuf(nullptr), insize(-1), position(nullptr), outbuf(nullptr), outcount(-1) {}
+    MPO_Unpack(const void* inbuf, int insize, int* position, void* outbuf, int outcount, MPO_Datatype datatype, MPO_Comm comm)
+        : inbuf(inbuf), insize(insize), position(position), outbuf(outbuf), outcount(outcount), datatype(datatype), comm(comm) {}
 
-    int getId() const override { return MPO_CALL_ID_UNPACK; }
-    std::string getCallname() const override { return callname("MPI_Unpack"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
     int checkPrerequisites() override;
     int callNativeMPI() override;
     virtual int checkSizeIn(std::string name);
@@ -31,6 +24,11 @@ public:
     virtual int checkDatatype();
 
 protected:
+    void fields(FieldVisitor& f) override {
+        f.label("*inbuf"); f.wire("insize", insize); f.label("*position"); f.label("*outbuf");
+        f.wire("outcount", outcount); f.wire("datatype", datatype); f.wire("comm", comm);
+    }
+
     checks::Histories histories() const {
         return {checks::datatypeHistory(datatype, "datatype"), checks::commHistory(comm, "comm")};
     }

@@ -305,7 +305,7 @@ struct MakeNone {
 // checks call the trackers untested, so none may stay unset); world rank 0
 // says so once.
 int MPO_Init::initResourceGatherers() {
-    RESOURCE_TRACE_TYPE = readIntSetting("TEPLAX_RESOURCE_TRACE_SELECTION", RESOURCE_TRACE_TYPE_DEFAULT);
+    readSettings(SettingReader::Trackers);
     if (RESOURCE_TRACE_TYPE == 1) {
         createTrackers(MakeNone());
         return 0;

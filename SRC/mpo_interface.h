@@ -4,6 +4,9 @@
 #ifndef MPO_INTERFACE_H
 #define MPO_INTERFACE_H
 
+// The call ids, enum MPO_CALL_ID: the build makes it from the call table.
+#include "mpo_call_ids.h"
+
 namespace MPO {
 
 enum MPO_FAMILY_ID {
@@ -52,32 +55,13 @@ enum MPO_AUXILIARY_ID {
     AUXILIARY_ID_REQUEST_FOUND = 8
 };
 
-enum MPO_CALL_ID {
-#define TEPLAX_CALL(id, Name, NAME, kind, si, blocking, params, args) MPO_CALL_ID_##NAME = id,
-#define TEPLAX_TIMER(Name)
-#include "profile/mpi_calls.def"
-#undef TEPLAX_CALL
-#undef TEPLAX_TIMER
-    MPO_LAST_CALL_ID = 211
-};
+// The call table's name of a call id, "MPI_Send"; empty for an id that is
+// not in the table.
+const char* callNameOf(int id);
 
 // Whether a call may wait for another process (the call table's blocking
 // column): only a client inside such a call can take part in a deadlock.
-#define TEPLAX_MAYBLOCK_MAYBLOCK true
-#define TEPLAX_MAYBLOCK_LOCAL false
-inline bool callMayBlock(int id) {
-    switch (id) {
-#define TEPLAX_CALL(id, Name, NAME, kind, si, blocking, params, args) \
-    case id:                                                          \
-        return TEPLAX_MAYBLOCK_##blocking;
-#define TEPLAX_TIMER(Name)
-#include "profile/mpi_calls.def"
-#undef TEPLAX_CALL
-#undef TEPLAX_TIMER
-        default:
-            return false;
-    }
-}
+bool callMayBlock(int id);
 
 // The passed-through calls that may block, numbered from 1 in the order of
 // the pass-through table's MAYBLOCK rows (whatever the installed MPI

@@ -15,7 +15,7 @@
 #include "MPO_Callobject.h"
 #include "MPO_Initiator.h"
 #include "mpi_real_call.h"
-#include "teplax_state.h"
+#include "mpo-profile-state.h"
 
 namespace MPO {
 
@@ -25,14 +25,13 @@ inline int checkedCall(MPO_Callobject& call, RealCall real) {
         if (MPO_run_state == MPO_RUN_SERVED && followingHandles()) return call.followHandles(real);
         return real();
     }
-    MPO_in_profile = MPO_PROFILE_IN_CALL;
+    MPO_InCall inCall;
     // Should the call hang, the server's report names the requests this
     // process has lost so far: it is told of them first.
     if (MayBlock && MPO_Space::our_requests.lostChanged()) MPO_Initiator::tellLostRequests(call.getId());
     if (MayBlock) MPO_BlockingSpan::arm();
-    int result = call.callDebugServer();
+    const int result = call.callDebugServer();
     if (MayBlock) MPO_BlockingSpan::disarm();
-    MPO_in_profile = MPO_PROFILE_CHECKING;
     return result;
 }
 

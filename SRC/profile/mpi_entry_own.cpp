@@ -13,21 +13,21 @@
 
 namespace {
 
-// MPI_Init, MPI_Init_thread and MPI_Initialized reach the server whatever
-// the switch says, and leave checking on.
+// MPI_Init, MPI_Init_thread, MPI_Initialized and MPI_Finalize reach the
+// server whatever the switch says, and leave checking on.
 template <class Call>
 int sendAlways(Call& call) {
-    MPO_in_profile = MPO_PROFILE_IN_CALL;
-    int result = call.callDebugServer();
-    MPO_in_profile = MPO_PROFILE_CHECKING;
-    return result;
+    MPO::MPO_InCall inCall;
+    return call.callDebugServer();
 }
 
+// The start-up itself runs in the call object's constructor.
 template <class Make>
 int startUp(Make make, int line, char* file) {
-    MPO_in_profile = MPO_PROFILE_IN_CALL;
-    auto call = make();
-    MPO_in_profile = MPO_PROFILE_CHECKING;
+    auto call = [&] {
+        MPO::MPO_InCall inCall;
+        return make();
+    }();
     if (line != 0) call->setSourceLocation(line, file);
     return sendAlways(*call);
 }
@@ -39,9 +39,10 @@ int initialized(int* flag, int line, char* file) {
     int finalized = 0;
     PMPI_Finalized(&finalized);
     if (MPO::MPO_run_state != MPO_RUN_SERVED || finalized) return PMPI_Initialized(flag);
-    MPO_in_profile = MPO_PROFILE_IN_CALL;
-    MPO::MPO_Initialized call(flag);
-    MPO_in_profile = MPO_PROFILE_CHECKING;
+    MPO::MPO_Initialized call = [&] {
+        MPO::MPO_InCall inCall;
+        return MPO::MPO_Initialized(flag);
+    }();
     if (line != 0) call.setSourceLocation(line, file);
     return sendAlways(call);
 }
@@ -53,10 +54,7 @@ int finalize(int line, char* file) {
     if (MPO::MPO_run_state != MPO_RUN_SERVED) return PMPI_Finalize();
     MPO::MPO_Finalize call;
     if (line != 0) call.setSourceLocation(line, file);
-    MPO_in_profile = MPO_PROFILE_IN_CALL;
-    int result = call.callDebugServer();
-    MPO_in_profile = MPO_PROFILE_CHECKING;
-    return result;
+    return sendAlways(call);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "MPO_BlockingSpan.h"
 #include "mpo-messenger.h"
 #include "mpo-world.h"
-#include "teplax_state.h"
+#include "mpo-profile-state.h"
 
 namespace MPO {
 
@@ -96,10 +96,8 @@ inline bool followingHandles() {
 template <auto Real, class... Args>
 inline auto passThrough(Args... args) {
     if (MPO_in_profile != MPO_PROFILE_CHECKING) return RealCall<Real>::call(args...);
-    MPO_in_profile = MPO_PROFILE_IN_CALL;
-    const auto result = RealCall<Real>::call(args...);
-    MPO_in_profile = MPO_PROFILE_CHECKING;
-    return result;
+    MPO_InCall inCall;
+    return RealCall<Real>::call(args...);
 }
 
 // A pass-through call that may block: the client tells the server that it
@@ -111,11 +109,10 @@ template <auto Real, int Passed, class... Args>
 inline auto passThroughBlocking(Args... args) {
     if (MPO_in_profile != MPO_PROFILE_CHECKING || MPO_run_state != MPO_RUN_SERVED)
         return passThrough<Real>(args...);
-    MPO_in_profile = MPO_PROFILE_IN_CALL;
+    MPO_InCall inCall;
     MPO_BlockingSpan::enter(Passed);
     const auto result = RealCall<Real>::call(args...);
     MPO_BlockingSpan::leave();
-    MPO_in_profile = MPO_PROFILE_CHECKING;
     return result;
 }
 

@@ -154,6 +154,125 @@ TEST(Settings, CheckedValuesAndTheirNotices) {
     EXPECT_EQ(MSG_NEW_GROUP_EQ_EMPTY, "New group will be MPI_GROUP_EMPTY !");
 }
 
+// Each reader reads its own rows of the settings table and no other, and
+// the server's report reads its own rows and shows every setting as the
+// log has always shown it.
+TEST(Settings, ReadersTakeTheirOwnRowsAndTheReportShowsAll) {
+    int* const ints[] = {&DEBUG_MODE, &INTERFACE_MODE, &LOGFILE_TYPE, &LOGFLUSH_TYPE, &RESOURCE_TRACE_TYPE, &SERIALIZE};
+    long* const longs[] = {&TRACE_CALLS, &MAX_PEND_COUNT, &MAX_TIMEOUT_DEADLOCK, &MAX_TIMEOUT_SERIALIZE,
+                           &MAX_TIMEOUT_ONE, &MAX_TIMEOUT_TWO};
+    int savedInts[6];
+    long savedLongs[6];
+    for (int i = 0; i < 6; ++i) {
+        savedInts[i] = *ints[i];
+        savedLongs[i] = *longs[i];
+        *ints[i] = -77;
+        *longs[i] = -77;
+    }
+    const char* const values[][2] = {
+        {"TEPLAX_DEBUG_MODE", "1"},
+        {"TEPLAX_INTERFACE_MODE", "1"},
+        {"TEPLAX_LOGFILE_TYPE", "1"},
+        {"TEPLAX_LOG_FLUSH_TYPE", "1"},
+        {"TEPLAX_RESOURCE_TRACE_SELECTION", "1"},
+        {"TEPLAX_SERIALIZE", "1"},
+        {"TEPLAX_TRACE_CALLS", "-1"},
+        {"TEPLAX_MAX_PEND_COUNT", "4"},
+        {"TEPLAX_MAX_TIMEOUT_DEADLOCK", "7"},
+        {"TEPLAX_MAX_TIMEOUT_SERIALIZE", "8"},
+        {"TEPLAX_MAX_TIMEOUT_ONE", "-5"},
+        {"TEPLAX_MAX_TIMEOUT_TWO", "99999999999999999999"},
+    };
+    for (const auto& v : values) setenv(v[0], v[1], 1);
+
+    readSettings(SettingReader::StartUp);
+    EXPECT_EQ(DEBUG_MODE, 1);
+    EXPECT_EQ(INTERFACE_MODE, 1);
+    EXPECT_EQ(LOGFILE_TYPE, -77);
+    readSettings(SettingReader::LogFile);
+    EXPECT_EQ(LOGFILE_TYPE, 1);
+    EXPECT_EQ(LOGFLUSH_TYPE, 1);
+    EXPECT_EQ(RESOURCE_TRACE_TYPE, -77);
+    readSettings(SettingReader::Trackers);
+    EXPECT_EQ(RESOURCE_TRACE_TYPE, 1);
+    EXPECT_EQ(SERIALIZE, -77);
+    EXPECT_EQ(TRACE_CALLS, -77);
+
+    std::string report;
+    int blocks = 0;
+    testing::internal::CaptureStderr();
+    reportSettings([&](std::stringstream& text) {
+        report += text.str();
+        ++blocks;
+        text.str("");
+        text.clear();
+    });
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("TEPLAX_MAX_TIMEOUT_ONE=-5 lies beyond"), std::string::npos) << said;
+    EXPECT_NE(said.find("TEPLAX_MAX_TIMEOUT_TWO=99999999999999999999 lies beyond"), std::string::npos) << said;
+    EXPECT_EQ(blocks, 12);
+    EXPECT_EQ(report, R"(TEPLAX_DEBUG_MODE = 1
+    (negative int: nothing,
+     0: errors,
+     1: errors and warnings,
+     2: errors, warnings and remarks are reported,
+     default: 2)
+TEPLAX_LOGFILE_TYPE = 1
+    (0: ASCII Logging,
+     1: HTML Logging,
+     2: CUBE Logging (when enabled via configure),
+     3: LIRVEK Logging (currently disabled !),
+     default: 0)
+TEPLAX_LOG_FLUSH_TYPE = 1
+    (0: Flush on Error,
+     1: Immediate Flush,
+     default: 0)
+TEPLAX_RESOURCE_TRACE_SELECTION = 1
+    (0: On (Full resource tracing if source-locations are present and quantitativ tracing otherwise),
+     1: Off (no additional resource tracing, some tracing is still done in order to detect certain errors),
+     default: 0)
+TEPLAX_INTERFACE_MODE = 1
+    (0: C interface,
+     1: Fortran interface,
+     interface mode is set automatically)
+TEPLAX_SERIALIZE = 1
+    (0: code is not serialized,
+     1: code is serialized,
+     default: 0)
+TEPLAX_TRACE_CALLS = -1
+    (1: calls are traced with output to stderr,
+        traceback in case of a deadlock is possible,
+     0: calls are traced without output to stderr,
+        traceback in case of a deadlock is possible,
+    -1: calls are not traced,
+        traceback in case of a deadlock is NOT possible.
+     default: 1
+     Number of calls to be traced back in case of deadlock
+     can be set via MAX_PEND_COUNT.)
+TEPLAX_MAX_PEND_COUNT = 4
+    (maximum number of calls that are traced back,
+     default: 10)
+TEPLAX_MAX_TIMEOUT_DEADLOCK = 7
+    (maximum message time,
+     default: 1000000 microseconds)
+TEPLAX_MAX_TIMEOUT_SERIALIZE = 8
+    (maximum message time,
+     default: 1000 microseconds)
+TEPLAX_MAX_TIMEOUT_ONE = 0
+    (maximum message time,
+     default: 0 microseconds)
+TEPLAX_MAX_TIMEOUT_TWO = 1000000000000000
+    (maximum message time,
+     default: 0 microseconds)
+)");
+
+    for (const auto& v : values) unsetenv(v[0]);
+    for (int i = 0; i < 6; ++i) {
+        *ints[i] = savedInts[i];
+        *longs[i] = savedLongs[i];
+    }
+}
+
 TEST(ThreadSynchronisation, SingleThreadedAnswers) {
     MPO_IThreadSynchronisation* sync = MPO_Space::getSyncObject();
     EXPECT_EQ(sync, MPO_Space::getSyncObject());

@@ -15,7 +15,7 @@
 #include "capture_log.h"
 #include "MPO_ResourceGathererFull.h"
 #include "MPO_Space.h"
-#include "profile/teplax_state.h"
+#include "mpo-profile-state.h"
 #include "teplax.h"
 
 using namespace MPO;

@@ -1,7 +1,7 @@
 // The re-entrancy flag and checking switch of a process: not 0 means calls
 // pass straight to the real library.
-#ifndef TEPLAX_STATE_H
-#define TEPLAX_STATE_H
+#ifndef MPO_PROFILE_STATE_H
+#define MPO_PROFILE_STATE_H
 
 extern "C" {
 extern int MPO_in_profile;
@@ -35,6 +35,18 @@ enum MPO_RUN_STATE {
 namespace MPO {
 extern unsigned long MPO_switched_off_count;
 extern int MPO_run_state;
-}
+
+// While it lives the checker counts as handling a call: whatever MPI call
+// is made meanwhile (by the checker itself, or by the library calling back
+// into the application) goes straight to the real library.  It leaves
+// checking on.
+class MPO_InCall {
+public:
+    MPO_InCall() { MPO_in_profile = MPO_PROFILE_IN_CALL; }
+    ~MPO_InCall() { MPO_in_profile = MPO_PROFILE_CHECKING; }
+    MPO_InCall(const MPO_InCall&) = delete;
+    MPO_InCall& operator=(const MPO_InCall&) = delete;
+};
+}  // namespace MPO
 
 #endif

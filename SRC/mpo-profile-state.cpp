@@ -1,5 +1,5 @@
 // The re-entrancy flag and the application's checking switch.
-#include "teplax_state.h"
+#include "mpo-profile-state.h"
 
 unsigned long MPO::MPO_switched_off_count = 0;
 int MPO::MPO_run_state = MPO_RUN_NOT_STARTED;
