@@ -1,11 +1,9 @@
 #include "mpo_Finalize.h"
 
-#include "MPO_ReturnCounters.h"
-
 #include <cstdio>
 #include <set>
-#include <string>
 #include <sstream>
+#include <string>
 
 #include "MPO_Checks.h"
 #include "MPO_IThreadSynchronisation.h"
@@ -13,6 +11,7 @@
 #include "MPO_LogFile.h"
 #include "MPO_OutputFile.h"
 #include "MPO_ResourceGatherer.h"
+#include "MPO_ReturnCounters.h"
 #include "MPO_SelfAttributes.h"
 #include "mpo-envvar.h"
 #include "mpo-messenger.h"
