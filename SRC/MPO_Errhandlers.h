@@ -4,22 +4,13 @@
 #ifndef MPO_ERRHANDLERS_H
 #define MPO_ERRHANDLERS_H
 
-#include <string>
-
 #include "MPO_Callobject.h"
 #include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
 class MPO_Errhandlers : public MPO_Callobject {
 public:
-    MPO_Errhandlers() {}
-    ~MPO_Errhandlers() override {}
-    int getFamilyId() const override { return FAMILY_ID_CALLOBJECT; }
-
     // --- The registry, shared with the communicator calls and the calls
     // that pass through.  A handler lives while anything refers to it: the
     // handle that a create or a get hands out, and every communicator it is
@@ -66,6 +57,18 @@ protected:
     // An error code is valid from 0 up to the last code that the library
     // uses now (its own and those the application added).
     int checkErrorcodeOf(int errorcode) const;
+};
+
+// MPI_Error_class and MPI_Error_string: the error code they are asked
+// about, judged against the codes the library uses now.
+class MPO_Errorcodes : public MPO_Errhandlers {
+public:
+    MPO_Errorcodes() {}
+    explicit MPO_Errorcodes(int errorcode) : errorcode(errorcode) {}
+    int checkPrerequisites() override { return checkErrorcodeOf(errorcode); }
+
+protected:
+    int errorcode = 54;
 };
 
 }  // namespace MPO

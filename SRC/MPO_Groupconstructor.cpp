@@ -8,6 +8,7 @@
 #include "MPO_Groupchecks.h"
 #include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
+#include "mpo-envvar.h"
 
 namespace MPO {
 
@@ -38,11 +39,6 @@ struct RankLines {
 };
 
 }  // namespace
-
-MPO_Groupconstructor::MPO_Groupconstructor() : newgroup(nullptr), numGroups(-1) {}
-
-MPO_Groupconstructor::MPO_Groupconstructor(MPO_Group group1, MPO_Group group2, MPI_Group* newgroup, int numGroups)
-    : group1(group1), group2(group2), newgroup(newgroup), numGroups(numGroups) {}
 
 int MPO_Groupconstructor::checkPrerequisites() {
     if (numGroups >= 1) checkGroup(0);
@@ -105,6 +101,11 @@ int MPO_Groupconstructor::checkCountGroup(int n, const std::string& countName, c
         return checks::reportFinding(*this, MPO_MSG_TYPE_WARNING, WARN_COUNT_ZERO, ": " + countName + "= 0!" + remark,
                                      {checks::groupHistory(group1, "group")});
     return ERR_SUCCESS;
+}
+
+int MPO_Groupconstructor::checkRankList(int n, const int* ranks, const std::string& remark) {
+    checkCountGroup(n, MSG_COUNT, remark);
+    return checkRankArray(n, ranks);
 }
 
 // Every entry is read once; a repeat is found by the marks of the group's

@@ -6,11 +6,6 @@
 
 namespace MPO {
 
-MPO_Grouphandler::MPO_Grouphandler() : numGroups(-1) {}
-
-MPO_Grouphandler::MPO_Grouphandler(MPO_Group group1, MPO_Group group2, int numGroups)
-    : group1(group1), group2(group2), numGroups(numGroups) {}
-
 int MPO_Grouphandler::checkPrerequisites() {
     if (numGroups >= 1) checkGroup(0);
     if (numGroups >= 2) checkGroup2(0);

@@ -5,31 +5,28 @@
 
 #include "MPO_Callobject.h"
 #include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Abort : public MPO_Callobject {
+class MPO_Abort : public MPO_Call<MPO_Callobject, MPO_CALL_ID_ABORT> {
 public:
-    MPO_Abort();
-    MPO_Abort(MPO_Comm comm, int errorcode);
-    ~MPO_Abort() override {}
+    MPO_Abort() {}
+    MPO_Abort(MPO_Comm comm, int errorcode) : comm(comm), errorcode(errorcode) {}
 
-    int getId() const override { return MPO_CALL_ID_ABORT; }
-    std::string getCallname() const override { return callname("MPI_Abort"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
-    int checkPrerequisites() override;
+    int checkPrerequisites() override {
+        checkComm();
+        checkCommWorld();
+        return 0;
+    }
     int callNativeMPI() override;
     virtual int checkComm();
     virtual int checkCommWorld();
 
 protected:
-    MPO_Comm comm;
-    int errorcode;
+    void fields(FieldVisitor& f) override { f.wire("comm", comm); f.wire("errorcode", errorcode); }
+
+    MPO_Comm comm{MPI_COMM_WORLD};
+    int errorcode = -1;
 };
 
 }  // namespace MPO

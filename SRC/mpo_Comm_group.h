@@ -1,31 +1,25 @@
-// MPI_Comm_group.
+// MPI_Comm_group: a communicator in place of input groups; its check and
+// that of the variable for the group replace the family's.
 #ifndef MPO_COMM_GROUP_H
 #define MPO_COMM_GROUP_H
 
-#include "MPO_Groupconstructor.h"
 #include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
+#include "MPO_Groupconstructor.h"
 
 namespace MPO {
 
-class MPO_Comm_group : public MPO_Groupconstructor {
+class MPO_Comm_group : public MPO_Call<MPO_Groupconstructor, MPO_CALL_ID_COMM_GROUP> {
 public:
-    MPO_Comm_group();
-    MPO_Comm_group(MPO_Comm comm, MPI_Group* group);
-    ~MPO_Comm_group() override {}
+    MPO_Comm_group() : MPO_Call(MPO_Group(), MPO_Group(), nullptr, 0) {}
+    MPO_Comm_group(MPO_Comm comm, MPI_Group* group) : MPO_Call(MPO_Group(), MPO_Group(), group, 0), comm(comm) {}
 
-    int getId() const override { return MPO_CALL_ID_COMM_GROUP; }
-    std::string getCallname() const override { return callname("MPI_Comm_group"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
     int callNativeMPI() override;
     int checkPrerequisites() override;
     virtual int checkComm();
 
 protected:
+    void fields(FieldVisitor& f) override { f.wire("comm", comm); f.label("*group"); }
+
     MPO_Comm comm;
 };
 

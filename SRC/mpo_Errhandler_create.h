@@ -4,31 +4,25 @@
 #define MPO_ERRHANDLER_CREATE_H
 
 #include "MPO_Errhandlers.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Errhandler_create : public MPO_Errhandlers {
+class MPO_Errhandler_create : public MPO_Call<MPO_Errhandlers, MPO_CALL_ID_ERRHANDLER_CREATE> {
 public:
-    MPO_Errhandler_create();
-    MPO_Errhandler_create(MPI_Handler_function* function, MPI_Errhandler* errhandler);
-    ~MPO_Errhandler_create() override {}
+    MPO_Errhandler_create() {}
+    MPO_Errhandler_create(MPI_Handler_function* function, MPI_Errhandler* errhandler)
+        : function(function), errhandler(errhandler) {}
 
-    int getId() const override { return MPO_CALL_ID_ERRHANDLER_CREATE; }
-    std::string getCallname() const override { return callname("MPI_Errhandler_create"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
-    int checkPrerequisites() override;
+    // Only a missing handler variable is judged: the library fills it.
+    int checkPrerequisites() override { return checkHandlerVariable(errhandler); }
     int callNativeMPI() override;
     int followHandles(const RealFunction& real) override;
 
 protected:
-    MPI_Handler_function* function;
-    MPI_Errhandler* errhandler;
+    void fields(FieldVisitor& f) override { f.label("*function"); f.label("*errhandler"); }
+
+    MPI_Handler_function* function = nullptr;
+    MPI_Errhandler* errhandler = nullptr;
 };
 
 }  // namespace MPO

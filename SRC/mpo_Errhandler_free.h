@@ -4,31 +4,23 @@
 #define MPO_ERRHANDLER_FREE_H
 
 #include "MPO_Errhandlers.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Errhandler_free : public MPO_Errhandlers {
+class MPO_Errhandler_free : public MPO_Call<MPO_Errhandlers, MPO_CALL_ID_ERRHANDLER_FREE> {
 public:
-    MPO_Errhandler_free();
-    MPO_Errhandler_free(MPI_Errhandler* errhandler);
-    ~MPO_Errhandler_free() override {}
+    MPO_Errhandler_free() {}
+    MPO_Errhandler_free(MPI_Errhandler* errhandler) : errhandler(errhandler) {}
 
-    int getId() const override { return MPO_CALL_ID_ERRHANDLER_FREE; }
-    std::string getCallname() const override { return callname("MPI_Errhandler_free"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
-    int checkPrerequisites() override;
+    int checkPrerequisites() override { return checkFreedErrhandler(); }
     int callNativeMPI() override;
     int followHandles(const RealFunction& real) override;
     virtual int checkFreedErrhandler();
 
 protected:
-    MPI_Errhandler* errhandler;
+    void fields(FieldVisitor& f) override { f.label("*errhandler"); }
+
+    MPI_Errhandler* errhandler = nullptr;
 };
 
 }  // namespace MPO

@@ -2,45 +2,8 @@
 
 #include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
-#include "mpo-envvar.h"
-#include "mpo_serial.h"
 
 namespace MPO {
-
-MPO_Errhandler_get::MPO_Errhandler_get() : errhandler(nullptr) {}
-
-MPO_Errhandler_get::MPO_Errhandler_get(MPO_Comm comm, MPI_Errhandler* errhandler) : comm(comm), errhandler(errhandler) {}
-
-std::ostream& MPO_Errhandler_get::debugout(std::ostream& os) const {
-    os << getCallname() << "(";
-    os << "comm = " << comm;
-    os << ", *errhandler";
-    return endEcho(os);
-}
-
-std::ostream& MPO_Errhandler_get::save(std::ostream& os) const {
-    MPO_Callobject::save(os);
-    serial::writeHandle(os, comm);
-    return os;
-}
-
-std::istream& MPO_Errhandler_get::restore(std::istream& is) {
-    MPO_Callobject::restore(is);
-    if (is) serial::readHandle(is, comm);
-    return finishRestore(is);
-}
-
-int MPO_Errhandler_get::checkPrerequisites() {
-    checkComm();
-    checkErrhandler();
-    return 0;
-}
-
-int MPO_Errhandler_get::checkComm() { return checkCommOf(comm, true); }
-
-// The handler is only what the real call returns; a missing variable for it
-// is the one thing to judge, and it is never read.
-int MPO_Errhandler_get::checkErrhandler() { return checkHandlerVariable(errhandler); }
 
 // The returned handle is one more reference to the handler, which the
 // application frees in its turn.

@@ -5,32 +5,31 @@
 
 #include "MPO_Errhandlers.h"
 #include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Errhandler_get : public MPO_Errhandlers {
+class MPO_Errhandler_get : public MPO_Call<MPO_Errhandlers, MPO_CALL_ID_ERRHANDLER_GET> {
 public:
-    MPO_Errhandler_get();
-    MPO_Errhandler_get(MPO_Comm comm, MPI_Errhandler* errhandler);
-    ~MPO_Errhandler_get() override {}
+    MPO_Errhandler_get() {}
+    MPO_Errhandler_get(MPO_Comm comm, MPI_Errhandler* errhandler) : comm(comm), errhandler(errhandler) {}
 
-    int getId() const override { return MPO_CALL_ID_ERRHANDLER_GET; }
-    std::string getCallname() const override { return callname("MPI_Errhandler_get"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
-    int checkPrerequisites() override;
+    int checkPrerequisites() override {
+        checkComm();
+        checkErrhandler();
+        return 0;
+    }
     int callNativeMPI() override;
     int followHandles(const RealFunction& real) override;
-    virtual int checkComm();
-    virtual int checkErrhandler();
+    virtual int checkComm() { return checkCommOf(comm, true); }
+    // The handler is only what the real call returns; a missing variable
+    // for it is the one thing to judge, and it is never read.
+    virtual int checkErrhandler() { return checkHandlerVariable(errhandler); }
 
 protected:
+    void fields(FieldVisitor& f) override { f.wire("comm", comm); f.label("*errhandler"); }
+
     MPO_Comm comm;
-    MPI_Errhandler* errhandler;
+    MPI_Errhandler* errhandler = nullptr;
 };
 
 }  // namespace MPO

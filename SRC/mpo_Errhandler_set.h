@@ -5,32 +5,30 @@
 
 #include "MPO_Errhandlers.h"
 #include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Errhandler_set : public MPO_Errhandlers {
+class MPO_Errhandler_set : public MPO_Call<MPO_Errhandlers, MPO_CALL_ID_ERRHANDLER_SET> {
 public:
-    MPO_Errhandler_set();
-    MPO_Errhandler_set(MPO_Comm comm, MPI_Errhandler errhandler);
-    ~MPO_Errhandler_set() override {}
+    MPO_Errhandler_set() {}
+    MPO_Errhandler_set(MPO_Comm comm, MPI_Errhandler errhandler) : comm(comm), errhandler(errhandler) {}
 
-    int getId() const override { return MPO_CALL_ID_ERRHANDLER_SET; }
-    std::string getCallname() const override { return callname("MPI_Errhandler_set"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
-    int checkPrerequisites() override;
+    int checkPrerequisites() override {
+        checkComm();
+        checkErrhandler();
+        return 0;
+    }
     int callNativeMPI() override;
     int followHandles(const RealFunction& real) override;
-    virtual int checkComm();
+    virtual int checkComm() { return checkCommOf(comm, false); }
     virtual int checkErrhandler();
 
 protected:
+    // The handler is not on the wire: the server echoes the null handle.
+    void fields(FieldVisitor& f) override { f.wire("comm", comm); f.shown("errhandler", errhandler); }
+
     MPO_Comm comm;
-    MPI_Errhandler errhandler;
+    MPI_Errhandler errhandler = MPI_ERRHANDLER_NULL;
 };
 
 }  // namespace MPO

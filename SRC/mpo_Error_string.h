@@ -1,34 +1,24 @@
-// MPI_Error_string: the error code is judged as in MPI_Error_class.
+// MPI_Error_string: the error code is echoed as errcode.
 #ifndef MPO_ERROR_STRING_H
 #define MPO_ERROR_STRING_H
 
 #include "MPO_Errhandlers.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Error_string : public MPO_Errhandlers {
+class MPO_Error_string : public MPO_Call<MPO_Errorcodes, MPO_CALL_ID_ERROR_STRING> {
 public:
-    MPO_Error_string();
-    MPO_Error_string(int errorcode, char* string, int* resultlen);
-    ~MPO_Error_string() override {}
+    MPO_Error_string() {}
+    MPO_Error_string(int errorcode, char* string, int* resultlen)
+        : MPO_Call(errorcode), string(string), resultlen(resultlen) {}
 
-    int getId() const override { return MPO_CALL_ID_ERROR_STRING; }
-    std::string getCallname() const override { return callname("MPI_Error_string"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
-    int checkPrerequisites() override;
     int callNativeMPI() override;
-    virtual int checkErrorcode();
 
 protected:
-    int errorcode;
-    char* string;
-    int* resultlen;
+    void fields(FieldVisitor& f) override { f.wire("errcode", errorcode); f.label("*string"); f.label("*resultlen"); }
+
+    char* string = nullptr;
+    int* resultlen = nullptr;
 };
 
 }  // namespace MPO

@@ -1,10 +1,9 @@
 #include "mpo_Finalize.h"
 
-#include "MPO_ReturnCounters.h"
-
 #include <cstdio>
 #include <set>
 #include <sstream>
+#include <string>
 
 #include "MPO_Checks.h"
 #include "MPO_IThreadSynchronisation.h"
@@ -12,6 +11,7 @@
 #include "MPO_LogFile.h"
 #include "MPO_OutputFile.h"
 #include "MPO_ResourceGatherer.h"
+#include "MPO_ReturnCounters.h"
 #include "MPO_SelfAttributes.h"
 #include "mpo-envvar.h"
 #include "mpo-messenger.h"
@@ -111,20 +111,14 @@ std::set<MPI_Comm> liveComms(const std::set<MPO_Comm>& registry) {
 
 }  // namespace
 
-std::ostream& MPO_Finalize::debugout(std::ostream& os) const {
-    os << getCallname() << "(";
-    if (INTERFACE_MODE == 1) os << "ierror";
-    return os << ")" << std::endl;
-}
-
 int MPO_Finalize::checkPrerequisites() {
     checkRequestsLeft();
     checkPendingMessagesLeft();
-    checkDatatypesLeft();
-    checkErrhandlersLeft();
-    checkCommsLeft();
-    checkGroupsLeft();
-    checkOperationsLeft();
+    reportLeftOver(*this, *our_datatype_traces, kDatatypes);
+    reportLeftOver(*this, *our_errhandler_traces, kErrhandlers);
+    reportLeftOver(*this, *our_comm_traces, kComms);
+    reportLeftOver(*this, *our_group_traces, kGroups);
+    reportLeftOver(*this, *our_op_traces, kOperators);
     logMinimalThreadLevel();
     checkIsThreadMain();
     checkOtherThreadsDone();
@@ -137,17 +131,6 @@ int MPO_Finalize::checkPrerequisites() {
 int MPO_Finalize::checkRequestsLeft() {
     MPO_Initiator::reportLostRequests();
     return reportLeftOver(*this, *our_request_traces, kRequests, our_requests.unlisted());
-}
-int MPO_Finalize::checkDatatypesLeft() {
-    return reportLeftOver(*this, *our_datatype_traces, kDatatypes);
-}
-int MPO_Finalize::checkErrhandlersLeft() {
-    return reportLeftOver(*this, *our_errhandler_traces, kErrhandlers);
-}
-int MPO_Finalize::checkCommsLeft() { return reportLeftOver(*this, *our_comm_traces, kComms); }
-int MPO_Finalize::checkGroupsLeft() { return reportLeftOver(*this, *our_group_traces, kGroups); }
-int MPO_Finalize::checkOperationsLeft() {
-    return reportLeftOver(*this, *our_op_traces, kOperators);
 }
 
 // Every registered communicator that the library still holds is probed,

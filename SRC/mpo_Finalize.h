@@ -5,30 +5,17 @@
 #ifndef MPO_FINALIZE_H
 #define MPO_FINALIZE_H
 
-#include <string>
-
 #include "MPO_Environment.h"
 
 namespace MPO {
 
-class MPO_Finalize : public MPO_Environment {
+class MPO_Finalize : public MPO_Call<MPO_Environment, MPO_CALL_ID_FINALIZE> {
 public:
-    MPO_Finalize() {}
-    ~MPO_Finalize() override {}
-
-    int getId() const override { return MPO_CALL_ID_FINALIZE; }
-    std::string getCallname() const override { return callname("MPI_Finalize"); }
-    std::ostream& debugout(std::ostream& os) const override;
     int checkPrerequisites() override;
     int callNativeMPI() override;
 
     virtual int checkRequestsLeft();
     virtual int checkPendingMessagesLeft();
-    virtual int checkDatatypesLeft();
-    virtual int checkErrhandlersLeft();
-    virtual int checkCommsLeft();
-    virtual int checkGroupsLeft();
-    virtual int checkOperationsLeft();
     virtual void printResourceGraphs();
     virtual int checkIsThreadMain();
     virtual int checkOtherThreadsDone();

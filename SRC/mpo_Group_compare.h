@@ -3,27 +3,19 @@
 #define MPO_GROUP_COMPARE_H
 
 #include "MPO_Grouphandler.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Group_compare : public MPO_Grouphandler {
+class MPO_Group_compare : public MPO_Call<MPO_Grouphandler, MPO_CALL_ID_GROUP_COMPARE> {
 public:
-    MPO_Group_compare();
-    MPO_Group_compare(MPO_Group group1, MPO_Group group2, int* result);
-    ~MPO_Group_compare() override {}
+    MPO_Group_compare() : result(nullptr) {}
+    MPO_Group_compare(MPO_Group group1, MPO_Group group2, int* result) : MPO_Call(group1, group2, 2), result(result) {}
 
-    int getId() const override { return MPO_CALL_ID_GROUP_COMPARE; }
-    std::string getCallname() const override { return callname("MPI_Group_compare"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
     int callNativeMPI() override;
 
 protected:
+    void fields(FieldVisitor& f) override { f.wire("group1", group1); f.wire("group2", group2); f.label("*result"); }
+
     int* result;
 };
 

@@ -3,35 +3,8 @@
 #include "MPO_Checks.h"
 #include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
-#include "mpo-envvar.h"
-#include "mpo_serial.h"
 
 namespace MPO {
-
-MPO_Group_free::MPO_Group_free() : MPO_Grouphandler(MPO_Group(), MPO_Group(), -1), group(nullptr) {}
-
-MPO_Group_free::MPO_Group_free(MPI_Group* group) : MPO_Grouphandler(MPO_Group(), MPO_Group(), -1), group(group) {}
-
-std::ostream& MPO_Group_free::debugout(std::ostream& os) const {
-    os << getCallname() << "(";
-    os << "*group";
-    return endEcho(os);
-}
-
-std::ostream& MPO_Group_free::save(std::ostream& os) const {
-    MPO_Callobject::save(os);
-    return os;
-}
-
-std::istream& MPO_Group_free::restore(std::istream& is) {
-    MPO_Callobject::restore(is);
-    return finishRestore(is);
-}
-
-int MPO_Group_free::checkPrerequisites() {
-    checkGroupDel();
-    return 0;
-}
 
 int MPO_Group_free::checkGroupDel() {
     if (!group || !checks::gateOpen(MPO_MSG_TYPE_ERROR)) return 0;

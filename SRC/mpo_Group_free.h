@@ -4,30 +4,25 @@
 #define MPO_GROUP_FREE_H
 
 #include "MPO_Grouphandler.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Group_free : public MPO_Grouphandler {
+class MPO_Group_free : public MPO_Call<MPO_Grouphandler, MPO_CALL_ID_GROUP_FREE> {
 public:
-    MPO_Group_free();
-    MPO_Group_free(MPI_Group* group);
-    ~MPO_Group_free() override {}
+    MPO_Group_free() : group(nullptr) {}
+    MPO_Group_free(MPI_Group* group) : group(group) {}
 
-    int getId() const override { return MPO_CALL_ID_GROUP_FREE; }
-    std::string getCallname() const override { return callname("MPI_Group_free"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
     int callNativeMPI() override;
     int followHandles(const RealFunction& real) override;
-    int checkPrerequisites() override;
+    int checkPrerequisites() override {
+        checkGroupDel();
+        return 0;
+    }
     virtual int checkGroupDel();
 
 protected:
+    void fields(FieldVisitor& f) override { f.label("*group"); }
+
     MPI_Group* group;
 };
 

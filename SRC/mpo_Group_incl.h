@@ -3,31 +3,12 @@
 #define MPO_GROUP_INCL_H
 
 #include "MPO_Groupconstructor.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
+#include "mpo-envvar.h"
 
 namespace MPO {
 
-class MPO_Group_incl : public MPO_Groupconstructor {
-public:
-    MPO_Group_incl();
-    MPO_Group_incl(MPO_Group group, int n, const int* ranks, MPI_Group* newgroup);
-    ~MPO_Group_incl() override {}
-
-    int getId() const override { return MPO_CALL_ID_GROUP_INCL; }
-    std::string getCallname() const override { return callname("MPI_Group_incl"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
-    int callNativeMPI() override;
-    int checkPrerequisites2() override;
-
-protected:
-    int n;
-    const int* ranks;
-};
+using MPO_Group_incl = MPO_GroupRanksCall<MPO_CALL_ID_GROUP_INCL, PMPI_Group_incl, MSG_NEW_GROUP_EQ_EMPTY>;
+extern template class MPO_GroupRanksCall<MPO_CALL_ID_GROUP_INCL, PMPI_Group_incl, MSG_NEW_GROUP_EQ_EMPTY>;
 
 }  // namespace MPO
 

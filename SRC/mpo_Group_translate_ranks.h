@@ -1,31 +1,27 @@
-// MPI_Group_translate_ranks.
+// MPI_Group_translate_ranks: each entry of ranks1 is judged against the
+// size of group1.
 #ifndef MPO_GROUP_TRANSLATE_RANKS_H
 #define MPO_GROUP_TRANSLATE_RANKS_H
 
 #include "MPO_Grouphandler.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Group_translate_ranks : public MPO_Grouphandler {
+class MPO_Group_translate_ranks : public MPO_Call<MPO_Grouphandler, MPO_CALL_ID_GROUP_TRANSLATE_RANKS> {
 public:
-    MPO_Group_translate_ranks();
-    MPO_Group_translate_ranks(MPO_Group group1, int n, const int* ranks1, MPO_Group group2, int* ranks2);
-    ~MPO_Group_translate_ranks() override {}
+    MPO_Group_translate_ranks() : n(-1), ranks1(nullptr), ranks2(nullptr) {}
+    MPO_Group_translate_ranks(MPO_Group group1, int n, const int* ranks1, MPO_Group group2, int* ranks2)
+        : MPO_Call(group1, group2, 2), n(n), ranks1(ranks1), ranks2(ranks2) {}
 
-    int getId() const override { return MPO_CALL_ID_GROUP_TRANSLATE_RANKS; }
-    std::string getCallname() const override { return callname("MPI_Group_translate_ranks"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
     int callNativeMPI() override;
     // Each entry of ranks1 against the size of group1.
     virtual int checkRankArray();
 
 protected:
+    void fields(FieldVisitor& f) override {
+        f.wire("group1", group1); f.wire("n", n); f.label("*ranks1"); f.wire("group2", group2); f.label("*ranks2");
+    }
+
     int n;
     const int* ranks1;
     int* ranks2;

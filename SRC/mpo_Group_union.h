@@ -3,26 +3,11 @@
 #define MPO_GROUP_UNION_H
 
 #include "MPO_Groupconstructor.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Group_union : public MPO_Groupconstructor {
-public:
-    MPO_Group_union();
-    MPO_Group_union(MPO_Group group1, MPO_Group group2, MPI_Group* newgroup);
-    ~MPO_Group_union() override {}
-
-    int getId() const override { return MPO_CALL_ID_GROUP_UNION; }
-    std::string getCallname() const override { return callname("MPI_Group_union"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
-    int callNativeMPI() override;
-};
+using MPO_Group_union = MPO_GroupSetCall<MPO_CALL_ID_GROUP_UNION, PMPI_Group_union>;
+extern template class MPO_GroupSetCall<MPO_CALL_ID_GROUP_UNION, PMPI_Group_union>;
 
 }  // namespace MPO
 
