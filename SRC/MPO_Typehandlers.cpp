@@ -27,11 +27,6 @@ const checks::DetailTable& datatypeDetails() {
 }
 }  // namespace
 
-MPO_Typehandlers::MPO_Typehandlers() {}
-
-MPO_Typehandlers::MPO_Typehandlers(MPO_Datatype datatype)
-    : datatype(datatype) {}
-
 int MPO_Typehandlers::checkPrerequisites() {
     checkDatatype();
     return 0;
