@@ -33,6 +33,12 @@ void MPO_Typeconstructors::registerCreated(int result, const MPI_Datatype* newty
     if (result == MPI_SUCCESS) enterCreated(newtype, KIND_OF_DATATYPE_NOT_COMMITTED, from, fromCount, getSourceLocation());
 }
 
+int MPO_Typeconstructors::followHandles(const RealFunction& real) {
+    const int result = real();
+    registerCreated(result, newtype, &oldtype, 1);
+    return result;
+}
+
 void MPO_Typeconstructors::enterCreated(const MPI_Datatype* newtype, KIND_OF_DATATYPE kind, const MPO_Datatype* from,
                                         int fromCount, const MPO_SourceLocation& where) {
     if (!newtype || *newtype == MPI_DATATYPE_NULL) return;
@@ -42,14 +48,9 @@ void MPO_Typeconstructors::enterCreated(const MPI_Datatype* newtype, KIND_OF_DAT
     for (int i = 0; i < fromCount; ++i) our_datatype_traces->findAndTryAddDependendency(created, from[i]);
 }
 
-MPO_Typeconstructors::MPO_Typeconstructors() : count(-1), callid(-1) {}
-
-MPO_Typeconstructors::MPO_Typeconstructors(int count, MPO_Datatype oldtype, int callid)
-    : count(count), oldtype(oldtype), callid(callid) {}
-
 int MPO_Typeconstructors::checkPrerequisites() {
     checkCount(MSG_COUNT);
-    if (callid != MPO_CALL_ID_TYPE_STRUCT) checkDatatype();
+    if (getId() != MPO_CALL_ID_TYPE_STRUCT) checkDatatype();
     return 0;
 }
 
