@@ -219,6 +219,43 @@ Verdict judgeDatatypeReduced(const MPO_Datatype& datatype, ReducedRows rows) {
     }
 }
 
+namespace {
+const std::pair<TEPLAX_ERR_CODES, const char*> kDatatypeWords[] = {
+    {ERR_DATATYPE_NOT_VALID, "is not valid!"},
+    {ERR_DATATYPE_NULL, "is MPI_DATATYPE_NULL!"},
+    {ERR_DATATYPE_NOT_COMMITTED, "is not committed!"},
+    {ERR_DATATYPE_IS_C, "is C-Type!"},
+    {ERR_DATATYPE_IS_FORTRAN, "is Fortran-Type!"},
+    {WARN_DATATYPE_REDUCTION_C, "is for reduction functions (C)!"},
+    {ERR_DATATYPE_REDUCTION_C, "is for reduction functions (C)!"},
+    {ERR_DATATYPE_REDUCTION_FORTRAN, "is for reduction functions (Fortran)!"},
+    {WARN_DATATYPE_REDUCTION_FORTRAN, "is for reduction functions (Fortran)!"},
+    {WARN_DATATYPE_OPTIONAL_C, "is only optional!"},
+    {ERR_DATATYPE_OPTIONAL_C, "is optional C-Type!"},
+    {ERR_DATATYPE_OPTIONAL_FORTRAN, "is optional Fortran-type!"},
+    {WARN_DATATYPE_OPTIONAL_FORTRAN, "is only optional!"},
+    {ERR_DATATYPE_CONSTRUCTION_ONLY, "is for constructing derived datatypes!"},
+};
+}  // namespace
+
+const char* datatypeWords(TEPLAX_ERR_CODES code) {
+    for (const auto& row : kDatatypeWords)
+        if (row.first == code) return row.second;
+    return "";
+}
+
+DetailTable datatypeDetails(const std::string& subject) {
+    DetailTable details;
+    for (const auto& row : kDatatypeWords) details.emplace_back(row.first, subject + " " + row.second);
+    return details;
+}
+
+DetailTable datatypeDetails(const std::string& subject, std::initializer_list<TEPLAX_ERR_CODES> codes) {
+    DetailTable details;
+    for (TEPLAX_ERR_CODES code : codes) details.emplace_back(code, subject + " " + datatypeWords(code));
+    return details;
+}
+
 int reportDatatypeVerdict(const MPO_Callobject& call, const Verdict& verdict, const DetailTable& details,
                           const Histories& histories) {
     if (!verdict) return ERR_SUCCESS;

@@ -1,7 +1,8 @@
 // What the argument checks of every family share: the gates on
 // DEBUG_MODE, handing a finding to the log, and the verdicts of the
-// communicator and datatype checks.  The texts stay with each family: two
-// families that judge alike may still word their findings differently.
+// communicator and datatype checks, and the words of a datatype finding.
+// The other texts stay with each family: two families that judge alike may
+// still word their findings differently.
 #ifndef MPO_CHECKS_H
 #define MPO_CHECKS_H
 
@@ -154,8 +155,17 @@ struct ReducedRows {
 // (26), not committed (27), then the wider rows; gated.
 Verdict judgeDatatypeReduced(const MPO_Datatype& datatype, ReducedRows rows);
 
-// A variant's detail text for each code it can send.
+// A variant's detail text for each code it can send; of two rows for one
+// code the later is reported.
 using DetailTable = std::vector<std::pair<TEPLAX_ERR_CODES, std::string>>;
+
+// What a datatype finding says of the type after naming it, by code
+// ("is not valid!"); "" for a code of no datatype finding.
+const char* datatypeWords(TEPLAX_ERR_CODES code);
+// The texts "<subject> <words>" of every datatype finding, or of the codes
+// given only.
+DetailTable datatypeDetails(const std::string& subject);
+DetailTable datatypeDetails(const std::string& subject, std::initializer_list<TEPLAX_ERR_CODES> codes);
 
 // Reports a datatype verdict with the variant's texts (the implementation
 // finding with its own text, without label and call name).  Returns the

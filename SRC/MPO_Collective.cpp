@@ -24,22 +24,7 @@ const size_t kOverlapPairsReported = 10;
 
 // The full datatype check's words after the subject, by code.
 const checks::DetailTable& fullFormWords() {
-    static const checks::DetailTable words = {
-        {ERR_DATATYPE_NOT_VALID, " is not valid!"},
-        {ERR_DATATYPE_NULL, " is MPI_DATATYPE_NULL!"},
-        {ERR_DATATYPE_NOT_COMMITTED, " is not committed!"},
-        {ERR_DATATYPE_IS_C, " is C-Type!"},
-        {ERR_DATATYPE_IS_FORTRAN, " is Fortran-Type!"},
-        {WARN_DATATYPE_REDUCTION_C, " is for reduction functions (C)!"},
-        {ERR_DATATYPE_REDUCTION_C, " is for reduction functions (C)!"},
-        {ERR_DATATYPE_REDUCTION_FORTRAN, " is for reduction functions (Fortran)!"},
-        {WARN_DATATYPE_REDUCTION_FORTRAN, " is for reduction functions (Fortran)!"},
-        {WARN_DATATYPE_OPTIONAL_C, " is only optional!"},
-        {ERR_DATATYPE_OPTIONAL_C, " is optional C-Type!"},
-        {ERR_DATATYPE_OPTIONAL_FORTRAN, " is optional Fortran-type!"},
-        {WARN_DATATYPE_OPTIONAL_FORTRAN, " is only optional!"},
-        {ERR_DATATYPE_CONSTRUCTION_ONLY, " is for constructing derived datatypes!"},
-    };
+    static const checks::DetailTable words = checks::datatypeDetails("");
     return words;
 }
 

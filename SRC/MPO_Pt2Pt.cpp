@@ -27,35 +27,7 @@ int tagUpperBound() {
 }
 
 const char* datatypeFinding(TEPLAX_ERR_CODES code) {
-    switch (code) {
-        case ERR_DATATYPE_NOT_VALID:
-            return "is not valid!";
-        case ERR_DATATYPE_NULL:
-            return "is MPI_DATATYPE_NULL!";
-        case ERR_DATATYPE_NOT_COMMITTED:
-            return "is not committed!";
-        case ERR_DATATYPE_IS_C:
-            return "is C-Type!";
-        case ERR_DATATYPE_IS_FORTRAN:
-            return "is Fortran-Type!";
-        case ERR_DATATYPE_REDUCTION_C:
-        case WARN_DATATYPE_REDUCTION_C:
-            return "is for reduction functions (C)!";
-        case ERR_DATATYPE_REDUCTION_FORTRAN:
-        case WARN_DATATYPE_REDUCTION_FORTRAN:
-            return "is for reduction functions (Fortran)!";
-        case ERR_DATATYPE_OPTIONAL_C:
-            return "is optional C-Type!";
-        case ERR_DATATYPE_OPTIONAL_FORTRAN:
-            return "is optional Fortran-type!";
-        case WARN_DATATYPE_OPTIONAL_C:
-        case WARN_DATATYPE_OPTIONAL_FORTRAN:
-            return "is only optional!";
-        case ERR_DATATYPE_CONSTRUCTION_ONLY:
-            return "is for constructing derived datatypes!";
-        default:
-            return "";
-    }
+    return checks::datatypeWords(code);
 }
 
 }  // namespace pt2pt

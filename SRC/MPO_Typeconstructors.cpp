@@ -7,30 +7,15 @@
 
 namespace MPO {
 
-namespace {
-// The old-type check's texts, by code.
-const checks::DetailTable& oldtypeDetails() {
-    static const checks::DetailTable details = {
-        {ERR_DATATYPE_NOT_VALID, ": oldtype is not valid!"},
-        {ERR_DATATYPE_NULL, ": oldtype is MPI_DATATYPE_NULL!"},
-        {ERR_DATATYPE_IS_C, ": oldtype is C-Type!"},
-        {ERR_DATATYPE_IS_FORTRAN, ": oldtype is Fortran-Type!"},
-        {WARN_DATATYPE_REDUCTION_C, ": oldtype is for reduction functions (C)!"},
-        {ERR_DATATYPE_REDUCTION_C, ": oldtype is for reduction functions (C)!"},
-        {ERR_DATATYPE_REDUCTION_FORTRAN, ": oldtype is for reduction functions (Fortran)!"},
-        {WARN_DATATYPE_REDUCTION_FORTRAN, ": oldtype is for reduction functions (Fortran)!"},
-        {WARN_DATATYPE_OPTIONAL_C, ": oldtype is only optional!"},
-        {ERR_DATATYPE_OPTIONAL_C, ": oldtype is optional C-Type!"},
-        {ERR_DATATYPE_OPTIONAL_FORTRAN, ": oldtype is optional Fortran-type!"},
-        {WARN_DATATYPE_OPTIONAL_FORTRAN, ": oldtype is only optional!"},
-    };
-    return details;
-}
-}  // namespace
-
 void MPO_Typeconstructors::registerCreated(int result, const MPI_Datatype* newtype, const MPO_Datatype* from,
                                            int fromCount) {
     if (result == MPI_SUCCESS) enterCreated(newtype, KIND_OF_DATATYPE_NOT_COMMITTED, from, fromCount, getSourceLocation());
+}
+
+int MPO_Typeconstructors::followHandles(const RealFunction& real) {
+    const int result = real();
+    registerCreated(result, newtype, &oldtype, 1);
+    return result;
 }
 
 void MPO_Typeconstructors::enterCreated(const MPI_Datatype* newtype, KIND_OF_DATATYPE kind, const MPO_Datatype* from,
@@ -42,14 +27,9 @@ void MPO_Typeconstructors::enterCreated(const MPI_Datatype* newtype, KIND_OF_DAT
     for (int i = 0; i < fromCount; ++i) our_datatype_traces->findAndTryAddDependendency(created, from[i]);
 }
 
-MPO_Typeconstructors::MPO_Typeconstructors() : count(-1), callid(-1) {}
-
-MPO_Typeconstructors::MPO_Typeconstructors(int count, MPO_Datatype oldtype, int callid)
-    : count(count), oldtype(oldtype), callid(callid) {}
-
 int MPO_Typeconstructors::checkPrerequisites() {
     checkCount(MSG_COUNT);
-    if (callid != MPO_CALL_ID_TYPE_STRUCT) checkDatatype();
+    if (getId() != MPO_CALL_ID_TYPE_STRUCT) checkDatatype();
     return 0;
 }
 
@@ -61,7 +41,14 @@ int MPO_Typeconstructors::checkDatatype() {
     const checks::Verdict v =
         checks::judgeDatatypeFull(oldtype, checks::Uncommitted::Pass, checks::ConstructionOnly::Pass);
     if (!v) return ERR_SUCCESS;
-    return checks::reportDatatypeVerdict(*this, v, oldtypeDetails(), oldtypeHistories());
+    // No row for what the judge passes here: an uncommitted or a
+    // construction-only old type.
+    static const checks::DetailTable details = checks::datatypeDetails(
+        ": oldtype", {ERR_DATATYPE_NOT_VALID, ERR_DATATYPE_NULL, ERR_DATATYPE_IS_C, ERR_DATATYPE_IS_FORTRAN,
+                      WARN_DATATYPE_REDUCTION_C, ERR_DATATYPE_REDUCTION_C, ERR_DATATYPE_REDUCTION_FORTRAN,
+                      WARN_DATATYPE_REDUCTION_FORTRAN, WARN_DATATYPE_OPTIONAL_C, ERR_DATATYPE_OPTIONAL_C,
+                      ERR_DATATYPE_OPTIONAL_FORTRAN, WARN_DATATYPE_OPTIONAL_FORTRAN});
+    return checks::reportDatatypeVerdict(*this, v, details, oldtypeHistories());
 }
 
 int MPO_Typeconstructors::checkOneBlocklength(int blocklength) {

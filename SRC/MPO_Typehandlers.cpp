@@ -5,33 +5,6 @@
 
 namespace MPO {
 
-namespace {
-const checks::DetailTable& datatypeDetails() {
-    static const checks::DetailTable details = {
-        {ERR_DATATYPE_NOT_VALID, ": datatype is not valid!"},
-        {ERR_DATATYPE_NULL, ": datatype is MPI_DATATYPE_NULL!"},
-        {ERR_DATATYPE_NOT_COMMITTED, ": datatype is not committed!"},
-        {ERR_DATATYPE_IS_C, ": datatype is C-Type!"},
-        {ERR_DATATYPE_IS_FORTRAN, ": datatype is Fortran-Type!"},
-        {WARN_DATATYPE_REDUCTION_C, ": datatype is for reduction functions (C)!"},
-        {ERR_DATATYPE_REDUCTION_C, ": datatype is for reduction functions (C)!"},
-        {ERR_DATATYPE_REDUCTION_FORTRAN, ": datatype is for reduction functions (Fortran)!"},
-        {WARN_DATATYPE_REDUCTION_FORTRAN, ": datatype is for reduction functions (Fortran)!"},
-        {WARN_DATATYPE_OPTIONAL_C, ": datatype is only optional!"},
-        {ERR_DATATYPE_OPTIONAL_C, ": datatype is optional C-Type!"},
-        {ERR_DATATYPE_OPTIONAL_FORTRAN, ": datatype is optional Fortran-type!"},
-        {WARN_DATATYPE_OPTIONAL_FORTRAN, ": datatype is only optional!"},
-        {ERR_DATATYPE_CONSTRUCTION_ONLY, ": datatype is for constructing derived datatypes!"},
-    };
-    return details;
-}
-}  // namespace
-
-MPO_Typehandlers::MPO_Typehandlers() {}
-
-MPO_Typehandlers::MPO_Typehandlers(MPO_Datatype datatype)
-    : datatype(datatype) {}
-
 int MPO_Typehandlers::checkPrerequisites() {
     checkDatatype();
     return 0;
@@ -40,7 +13,8 @@ int MPO_Typehandlers::checkPrerequisites() {
 int MPO_Typehandlers::checkDatatype() {
     const checks::Verdict v = checks::judgeDatatypeFull(datatype);
     if (!v) return ERR_SUCCESS;
-    return checks::reportDatatypeVerdict(*this, v, datatypeDetails(), {checks::datatypeHistory(datatype, "datatype")});
+    static const checks::DetailTable details = checks::datatypeDetails(": datatype");
+    return checks::reportDatatypeVerdict(*this, v, details, {checks::datatypeHistory(datatype, "datatype")});
 }
 
 bool MPO_Typehandlers::isPredefined(const MPO_Datatype& handle) {
@@ -60,13 +34,9 @@ int checkBufferDatatype(const MPO_Callobject& call, const MPO_Datatype& datatype
 }
 
 const checks::DetailTable& bufferDetails() {
-    static const checks::DetailTable details = {
-        {ERR_DATATYPE_NULL, ": Datatype is MPI_DATATYPE_NULL!"},
-        {ERR_DATATYPE_NOT_VALID, ": Datatype is not valid!"},
-        {ERR_DATATYPE_NOT_COMMITTED, ": Datatype is not committed!"},
-        {WARN_DATATYPE_OPTIONAL_C, ": Datatype is only optional!"},
-        {ERR_DATATYPE_IS_FORTRAN, ": Datatype is Fortran-Type!"},
-    };
+    static const checks::DetailTable details =
+        checks::datatypeDetails(": Datatype", {ERR_DATATYPE_NULL, ERR_DATATYPE_NOT_VALID, ERR_DATATYPE_NOT_COMMITTED,
+                                               WARN_DATATYPE_OPTIONAL_C, ERR_DATATYPE_IS_FORTRAN});
     return details;
 }
 

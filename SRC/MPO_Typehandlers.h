@@ -3,23 +3,16 @@
 #ifndef MPO_TYPEHANDLERS_H
 #define MPO_TYPEHANDLERS_H
 
-#include <string>
-
 #include "MPO_Callobject.h"
 #include "MPO_Checks.h"
-#include "MPO_Comm.h"
 #include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
 class MPO_Typehandlers : public MPO_Callobject {
 public:
-    MPO_Typehandlers();
-    MPO_Typehandlers(MPO_Datatype datatype);
-    ~MPO_Typehandlers() override {}
-    int getFamilyId() const override { return FAMILY_ID_CALLOBJECT; }
+    MPO_Typehandlers() {}
+    MPO_Typehandlers(MPO_Datatype datatype) : datatype(datatype) {}
     // Runs checkDatatype; the queries do not call it, commit and free
     // judge their handle in checks of their own.
     int checkPrerequisites() override;
@@ -39,6 +32,30 @@ protected:
     void recordUsage();
 
     MPO_Datatype datatype;
+};
+
+// MPI_Type_extent, MPI_Type_lb, MPI_Type_size and MPI_Type_ub: queries that
+// record their datatype's use and check nothing; alike but for the real
+// function and what it returns.
+template <MPO_CALL_ID Id, class Result, int (*Real)(MPI_Datatype, Result*)>
+class MPO_TypeQuery : public MPO_Call<MPO_Typehandlers, Id> {
+public:
+    MPO_TypeQuery() : MPO_Call<MPO_Typehandlers, Id>(MPO_Datatype()) {}
+    MPO_TypeQuery(MPO_Datatype datatype, Result* result) : MPO_Call<MPO_Typehandlers, Id>(datatype), m_result(result) {}
+
+    int callNativeMPI() override {
+        this->recordUsage();
+        return Real(this->datatype, m_result);
+    }
+
+protected:
+    void fields(FieldVisitor& f) override {
+        f.wire("datatype", this->datatype);
+        f.label(Id == MPO_CALL_ID_TYPE_SIZE ? "*size" : Id == MPO_CALL_ID_TYPE_EXTENT ? "*extent" : "*displacement");
+    }
+
+private:
+    Result* m_result = nullptr;
 };
 
 namespace datatypes {

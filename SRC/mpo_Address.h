@@ -3,27 +3,19 @@
 #define MPO_ADDRESS_H
 
 #include "MPO_Typehandlers.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Address : public MPO_Typehandlers {
+class MPO_Address : public MPO_Call<MPO_Typehandlers, MPO_CALL_ID_ADDRESS> {
 public:
-    MPO_Address();
-    MPO_Address(void* location, MPI_Aint* address);
-    ~MPO_Address() override {}
+    MPO_Address() : MPO_Call(MPO_Datatype()), location(nullptr), address(nullptr) {}
+    MPO_Address(void* location, MPI_Aint* address) : MPO_Call(MPO_Datatype()), location(location), address(address) {}
 
-    int getId() const override { return MPO_CALL_ID_ADDRESS; }
-    std::string getCallname() const override { return callname("MPI_Address"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
     int callNativeMPI() override;
 
 protected:
+    void fields(FieldVisitor& f) override { f.label("*location"); f.label("*address"); }
+
     void* location;
     MPI_Aint* address;
 };

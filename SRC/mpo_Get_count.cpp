@@ -1,28 +1,7 @@
 #include "mpo_Get_count.h"
 
-#include "mpo-envvar.h"
-#include "mpo_serial.h"
-
 namespace MPO {
 
-std::ostream& MPO_Get_count::debugout(std::ostream& os) const {
-    os << getCallname() << "(";
-    os << "*status";
-    os << ", datatype = " << datatype;
-    os << ", *count";
-    return endEcho(os);
-}
-
-std::ostream& MPO_Get_count::save(std::ostream& os) const {
-    MPO_Callobject::save(os);
-    serial::writeHandle(os, datatype);
-    return os;
-}
-
-std::istream& MPO_Get_count::restore(std::istream& is) {
-    MPO_Callobject::restore(is);
-    if (is) serial::readHandle(is, datatype);
-    return finishRestore(is);
-}
+template class MPO_ElementCount<MPO_CALL_ID_GET_COUNT, PMPI_Get_count>;
 
 }  // namespace MPO

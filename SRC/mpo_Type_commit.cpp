@@ -2,29 +2,8 @@
 
 #include "MPO_ResourceGatherer.h"
 #include "mpo-envvar.h"
-#include "mpo_serial.h"
 
 namespace MPO {
-
-MPO_Type_commit::MPO_Type_commit() : MPO_Typehandlers(MPO_Datatype()), datatype(nullptr) {}
-
-MPO_Type_commit::MPO_Type_commit(MPI_Datatype* datatype) : MPO_Typehandlers(MPO_Datatype()), datatype(datatype) {}
-
-std::ostream& MPO_Type_commit::debugout(std::ostream& os) const {
-    os << getCallname() << "(";
-    os << "*datatype";
-    return endEcho(os);
-}
-
-std::ostream& MPO_Type_commit::save(std::ostream& os) const {
-    MPO_Callobject::save(os);
-    return os;
-}
-
-std::istream& MPO_Type_commit::restore(std::istream& is) {
-    MPO_Callobject::restore(is);
-    return finishRestore(is);
-}
 
 int MPO_Type_commit::checkPrerequisites() {
     if (checks::checkPointer(*this, datatype, "datatype", checks::Histories())) return 0;

@@ -4,29 +4,8 @@
 
 #include "MPO_ResourceGatherer.h"
 #include "mpo-envvar.h"
-#include "mpo_serial.h"
 
 namespace MPO {
-
-MPO_Type_free::MPO_Type_free() : MPO_Typehandlers(MPO_Datatype()), datatype(nullptr) {}
-
-MPO_Type_free::MPO_Type_free(MPI_Datatype* datatype) : MPO_Typehandlers(MPO_Datatype()), datatype(datatype) {}
-
-std::ostream& MPO_Type_free::debugout(std::ostream& os) const {
-    os << getCallname() << "(";
-    os << "*datatype";
-    return endEcho(os);
-}
-
-std::ostream& MPO_Type_free::save(std::ostream& os) const {
-    MPO_Callobject::save(os);
-    return os;
-}
-
-std::istream& MPO_Type_free::restore(std::istream& is) {
-    MPO_Callobject::restore(is);
-    return finishRestore(is);
-}
 
 int MPO_Type_free::checkPrerequisites() {
     if (checks::checkPointer(*this, datatype, "datatype", checks::Histories())) return 0;

@@ -4,30 +4,22 @@
 #define MPO_TYPE_FREE_H
 
 #include "MPO_Typehandlers.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Type_free : public MPO_Typehandlers {
+class MPO_Type_free : public MPO_Call<MPO_Typehandlers, MPO_CALL_ID_TYPE_FREE> {
 public:
-    MPO_Type_free();
-    MPO_Type_free(MPI_Datatype* datatype);
-    ~MPO_Type_free() override {}
+    MPO_Type_free() : MPO_Call(MPO_Datatype()), datatype(nullptr) {}
+    MPO_Type_free(MPI_Datatype* datatype) : MPO_Call(MPO_Datatype()), datatype(datatype) {}
 
-    int getId() const override { return MPO_CALL_ID_TYPE_FREE; }
-    std::string getCallname() const override { return callname("MPI_Type_free"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
     int checkPrerequisites() override;
     int checkDatatype() override;
     int callNativeMPI() override;
     int followHandles(const RealFunction& real) override;
 
 protected:
+    void fields(FieldVisitor& f) override { f.label("*datatype"); }
+
     MPI_Datatype* datatype;
 };
 

@@ -3,29 +3,11 @@
 #define MPO_TYPE_LB_H
 
 #include "MPO_Typehandlers.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Type_lb : public MPO_Typehandlers {
-public:
-    MPO_Type_lb();
-    MPO_Type_lb(MPO_Datatype datatype, MPI_Aint* displacement);
-    ~MPO_Type_lb() override {}
-
-    int getId() const override { return MPO_CALL_ID_TYPE_LB; }
-    std::string getCallname() const override { return callname("MPI_Type_lb"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
-    int callNativeMPI() override;
-
-protected:
-    MPI_Aint* displacement;
-};
+using MPO_Type_lb = MPO_TypeQuery<MPO_CALL_ID_TYPE_LB, MPI_Aint, PMPI_Type_lb>;
+extern template class MPO_TypeQuery<MPO_CALL_ID_TYPE_LB, MPI_Aint, PMPI_Type_lb>;
 
 }  // namespace MPO
 

@@ -5,35 +5,8 @@
 
 #include "MPO_ResourceGatherer.h"
 #include "mpo-envvar.h"
-#include "mpo_serial.h"
 
 namespace MPO {
-
-MPO_Type_struct::MPO_Type_struct() : MPO_Typeconstructors(-1, MPO_Datatype(), -1), array_of_blocklengths(nullptr), array_of_displacements(nullptr), array_of_types(nullptr), newtype(nullptr) {}
-
-MPO_Type_struct::MPO_Type_struct(int count, int* array_of_blocklengths, MPI_Aint* array_of_displacements, MPI_Datatype* array_of_types, MPI_Datatype* newtype) : MPO_Typeconstructors(count, MPO_Datatype(), MPO_CALL_ID_TYPE_STRUCT), array_of_blocklengths(array_of_blocklengths), array_of_displacements(array_of_displacements), array_of_types(array_of_types), newtype(newtype) {}
-
-std::ostream& MPO_Type_struct::debugout(std::ostream& os) const {
-    os << getCallname() << "(";
-    os << "count = " << count;
-    os << ", *array_of_blocklengths";
-    os << ", *array_of_displacements";
-    os << ", *array_of_types";
-    os << ", *newtype";
-    return endEcho(os);
-}
-
-std::ostream& MPO_Type_struct::save(std::ostream& os) const {
-    MPO_Callobject::save(os);
-    serial::writeInt(os, count);
-    return os;
-}
-
-std::istream& MPO_Type_struct::restore(std::istream& is) {
-    MPO_Callobject::restore(is);
-    if (is) serial::readInt(is, count);
-    return finishRestore(is);
-}
 
 int MPO_Type_struct::callNativeMPI() {
     checkPrerequisites();
@@ -63,39 +36,6 @@ int MPO_Type_struct::checkPrerequisites2() {
 
 int MPO_Type_struct::checkBlocklengthArray() { return checkBlocklengths(array_of_blocklengths, checks::Histories()); }
 
-namespace {
-// The words after ": datatype", by code: whether a blank stands before the
-// bracket, and what follows "] ".
-struct ElementWords {
-    bool blank;
-    const char* words;
-};
-ElementWords elementWords(TEPLAX_ERR_CODES code) {
-    switch (code) {
-        case ERR_DATATYPE_NOT_VALID:
-            return {false, "is not valid!"};
-        case ERR_DATATYPE_NULL:
-            return {false, "is MPI_DATATYPE_NULL!"};
-        case ERR_DATATYPE_IS_C:
-            return {false, "is C-Type!"};
-        case ERR_DATATYPE_IS_FORTRAN:
-            return {true, "is Fortran-Type!"};
-        case WARN_DATATYPE_REDUCTION_C:
-        case ERR_DATATYPE_REDUCTION_C:
-            return {true, "is for reduction functions (C)!"};
-        case ERR_DATATYPE_REDUCTION_FORTRAN:
-        case WARN_DATATYPE_REDUCTION_FORTRAN:
-            return {true, "is for reduction functions (Fortran)!"};
-        case ERR_DATATYPE_OPTIONAL_C:
-            return {true, "is optional C-Type!"};
-        case ERR_DATATYPE_OPTIONAL_FORTRAN:
-            return {true, "is optional Fortran-type!"};
-        default:  // WARN_DATATYPE_OPTIONAL_C, WARN_DATATYPE_OPTIONAL_FORTRAN
-            return {true, "is only optional!"};
-    }
-}
-}  // namespace
-
 // The MPI standard lets a structure hold uncommitted types and place
 // MPI_LB and MPI_UB anywhere among its elements, so neither is judged.
 int MPO_Type_struct::checkDatatypeArrayTypeStruct() {
@@ -114,9 +54,11 @@ int MPO_Type_struct::checkDatatypeArrayTypeStruct() {
             result = checks::reportDatatypeVerdict(*this, v, checks::DetailTable(), histories);
             continue;
         }
-        const ElementWords words = elementWords(v.code);
+        // The not-valid, null and C-type findings have always put no blank
+        // before the bracket.
+        const bool blank = v.code != ERR_DATATYPE_NOT_VALID && v.code != ERR_DATATYPE_NULL && v.code != ERR_DATATYPE_IS_C;
         std::ostringstream detail;
-        detail << ": datatype" << (words.blank ? " [" : "[") << i << "] " << words.words;
+        detail << ": datatype" << (blank ? " [" : "[") << i << "] " << checks::datatypeWords(v.code);
         result = checks::reportFinding(*this, v.type, v.code, detail.str(), histories);
     }
     return result;

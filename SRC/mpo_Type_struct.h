@@ -4,24 +4,17 @@
 #define MPO_TYPE_STRUCT_H
 
 #include "MPO_Typeconstructors.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Type_struct : public MPO_Typeconstructors {
+class MPO_Type_struct : public MPO_Call<MPO_Typeconstructors, MPO_CALL_ID_TYPE_STRUCT> {
 public:
-    MPO_Type_struct();
-    MPO_Type_struct(int count, int* array_of_blocklengths, MPI_Aint* array_of_displacements, MPI_Datatype* array_of_types, MPI_Datatype* newtype);
-    ~MPO_Type_struct() override {}
+    MPO_Type_struct() {}
+    MPO_Type_struct(int count, int* array_of_blocklengths, MPI_Aint* array_of_displacements,
+                    MPI_Datatype* array_of_types, MPI_Datatype* newtype)
+        : MPO_Call(count, MPO_Datatype(), newtype), array_of_blocklengths(array_of_blocklengths),
+          array_of_displacements(array_of_displacements), array_of_types(array_of_types) {}
 
-    int getId() const override { return MPO_CALL_ID_TYPE_STRUCT; }
-    std::string getCallname() const override { return callname("MPI_Type_struct"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
     int callNativeMPI() override;
     int followHandles(const RealFunction& real) override;
     virtual int checkPrerequisites2();
@@ -29,10 +22,14 @@ public:
     virtual int checkDatatypeArrayTypeStruct();
 
 protected:
-    int* array_of_blocklengths;
-    MPI_Aint* array_of_displacements;
-    MPI_Datatype* array_of_types;
-    MPI_Datatype* newtype;
+    void fields(FieldVisitor& f) override {
+        f.wire("count", count); f.label("*array_of_blocklengths"); f.label("*array_of_displacements");
+        f.label("*array_of_types"); f.label("*newtype");
+    }
+
+    int* array_of_blocklengths = nullptr;
+    MPI_Aint* array_of_displacements = nullptr;
+    MPI_Datatype* array_of_types = nullptr;
 };
 
 }  // namespace MPO

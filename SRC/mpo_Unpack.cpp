@@ -7,14 +7,14 @@
 namespace MPO {
 
 namespace {
+// The packing calls' texts, but for the not-valid finding, which
+// MPI_Unpack words in lower case: the later row is the one reported.
 const checks::DetailTable& unpackDetails() {
-    static const checks::DetailTable details = {
-        {ERR_DATATYPE_NULL, ": Datatype is MPI_DATATYPE_NULL!"},
-        {ERR_DATATYPE_NOT_VALID, ": datatype is not valid!"},
-        {ERR_DATATYPE_NOT_COMMITTED, ": Datatype is not committed!"},
-        {WARN_DATATYPE_OPTIONAL_C, ": Datatype is only optional!"},
-        {ERR_DATATYPE_IS_FORTRAN, ": Datatype is Fortran-Type!"},
-    };
+    static const checks::DetailTable details = [] {
+        checks::DetailTable rows = datatypes::bufferDetails();
+        rows.emplace_back(ERR_DATATYPE_NOT_VALID, ": datatype is not valid!");
+        return rows;
+    }();
     return details;
 }
 }  // namespace
