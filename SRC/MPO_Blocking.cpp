@@ -73,12 +73,7 @@ int MPO_Blocking::checkTag(std::string name) {
 int MPO_Blocking::checkComm() { return pt2pt::checkComm(*this, comm, pt2pt::kCommTexts, out()); }
 
 void MPO_Blocking::fields(FieldVisitor& f) {
-    f.label("*buf");
-    f.wire("count", count);
-    f.wire("datatype", datatype);
-    f.wire(isReceive() ? "source" : "dest", rank);
-    f.wire("tag", tag);
-    f.wire("comm", comm);
+    pt2pt::messageFields(f, count, datatype, isReceive() ? "source" : "dest", rank, tag, comm);
     if (isReceive()) f.label("*status");
 }
 

@@ -81,12 +81,7 @@ int MPO_Initiator::checkRequest() {
 }
 
 void MPO_Initiator::fields(FieldVisitor& f) {
-    f.label("*buf");
-    f.wire("count", count);
-    f.wire("datatype", datatype);
-    f.wire(isReceive() ? "source" : "dest", rank);
-    f.wire("tag", tag);
-    f.wire("comm", comm);
+    pt2pt::messageFields(f, count, datatype, isReceive() ? "source" : "dest", rank, tag, comm);
     f.label("*request");
 }
 

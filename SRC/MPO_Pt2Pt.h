@@ -26,6 +26,19 @@ public:
 
 namespace pt2pt {
 
+// The arguments of one message as the blocking calls and the initiations
+// list them: the buffer, count, datatype, the peer's rank (named "source" or
+// "dest"), tag and communicator.
+inline void messageFields(FieldVisitor& f, int& count, MPO_Datatype& datatype, const char* peer, int& rank, int& tag,
+                          MPO_Comm& comm) {
+    f.label("*buf");
+    f.wire("count", count);
+    f.wire("datatype", datatype);
+    f.wire(peer, rank);
+    f.wire("tag", tag);
+    f.wire("comm", comm);
+}
+
 // The text of a finding is only built once its gate is open: the stream
 // costs more than all the tests of a call that finds nothing.
 //
