@@ -7,20 +7,16 @@
 namespace MPO {
 
 namespace {
-const pt2pt::CountTexts kCount = {" less than 0 !", " = 0!"};
-const pt2pt::SourceTexts kSource = {": Use of MPI_ANY_SOURCE may cause race conditions!", ": Source = MPI_PROC_NULL !",
-                                    ": Rank of source = ", " less than 0 !"};
-const pt2pt::DestinationTexts kDestination = {": Rank of destination = MPI_PROC_NULL !", "ERROR ",
-                                              ": Rank of destination = MPI_ANY_SOURCE !", ": Rank of destination = ",
-                                              " less than 0 !"};
-const pt2pt::RankSizeTexts kRankSize = {": Rank is out of communicator: rank = ", ", size of communicator = "};
-const pt2pt::TagTexts kSendTag = {false, " less than 0!", " is larger than allowed!",
+// The words that differ from the other point-to-point families: the rank
+// check does not say which rank, and the tag findings begin with the tag's
+// name and say "greater then".
+const pt2pt::RankSizeTexts kRankSize = {": Rank is out of communicator: rank = ",
+                                        pt2pt::kSourceSizeTexts.middle};
+const pt2pt::TagTexts kSendTag = {false, pt2pt::kSendTagTexts.negative, pt2pt::kSendTagTexts.aboveBound,
                                   " greater then 32767 ! MPI only guarantees tags up to this.",
-                                  "THIS implementation allows tags up to ", pt2pt::kAnyTagInSend};
-const pt2pt::TagTexts kRecvTag = {false, " less than 0!", " is larger than allowed!",
-                                  " greater then 32767 ! MPI only guarantees tags up to this.",
-                                  "THIS implementation allows tags up to ", nullptr};
-const pt2pt::CommTexts kComm = {": Communicator is MPI_COMM_NULL!", " :Communicator is not valid!"};
+                                  pt2pt::kSendTagTexts.bound, pt2pt::kAnyTagInSend};
+const pt2pt::TagTexts kRecvTag = {false, kSendTag.negative, kSendTag.aboveBound, kSendTag.aboveGuarantee,
+                                  kSendTag.bound, nullptr};
 }  // namespace
 
 MPO_Blocking::MPO_Blocking() : count(-1), rank(-2), tag(-1) {}
@@ -47,7 +43,9 @@ int MPO_Blocking::checkPrerequisites() {
     return 0;
 }
 
-int MPO_Blocking::checkCount(std::string name) { return pt2pt::checkCount(*this, count, name, kCount, out()); }
+int MPO_Blocking::checkCount(std::string name) {
+    return pt2pt::checkCount(*this, count, name, pt2pt::kCountTexts, out());
+}
 
 int MPO_Blocking::checkDatatype() { return pt2pt::checkDatatype(*this, datatype, "datatype", out()); }
 
@@ -60,9 +58,11 @@ int MPO_Blocking::checkRank() {
     return 0;
 }
 
-int MPO_Blocking::checkRankOfSource() { return pt2pt::checkSource(*this, rank, kSource, out()); }
+int MPO_Blocking::checkRankOfSource() { return pt2pt::checkSource(*this, rank, pt2pt::kSourceTexts, out()); }
 
-int MPO_Blocking::checkRankOfDestination() { return pt2pt::checkDestination(*this, rank, kDestination, out()); }
+int MPO_Blocking::checkRankOfDestination() {
+    return pt2pt::checkDestination(*this, rank, pt2pt::kDestinationTexts, out());
+}
 
 int MPO_Blocking::checkRankTooBig() { return pt2pt::checkRankSize(*this, rank, comm, kRankSize, out()); }
 
@@ -70,15 +70,10 @@ int MPO_Blocking::checkTag(std::string name) {
     return pt2pt::checkTag(*this, tag, name, isReceive() ? kRecvTag : kSendTag, out());
 }
 
-int MPO_Blocking::checkComm() { return pt2pt::checkComm(*this, comm, kComm, out()); }
+int MPO_Blocking::checkComm() { return pt2pt::checkComm(*this, comm, pt2pt::kCommTexts, out()); }
 
 void MPO_Blocking::fields(FieldVisitor& f) {
-    f.label("*buf");
-    f.wire("count", count);
-    f.wire("datatype", datatype);
-    f.wire(isReceive() ? "source" : "dest", rank);
-    f.wire("tag", tag);
-    f.wire("comm", comm);
+    pt2pt::messageFields(f, count, datatype, isReceive() ? "source" : "dest", rank, tag, comm);
     if (isReceive()) f.label("*status");
 }
 

@@ -1,6 +1,5 @@
 #include "MPO_Initiator.h"
 
-#include <cctype>
 #include <cstdint>
 
 #include "MPO_LogFile.h"
@@ -11,32 +10,9 @@
 #include "mpo-messenger.h"
 #include "mpo_MsgObject.h"
 #include "mpo_String.h"
+#include "mpo_interface.h"
 
 namespace MPO {
-
-namespace {
-const pt2pt::CountTexts kCount = {" less than 0 !", " = 0!"};
-const pt2pt::SourceTexts kSource = {": Use of MPI_ANY_SOURCE may cause race conditions!", ": Source = MPI_PROC_NULL !",
-                                    ": Rank of source = ", " less than 0 !"};
-const pt2pt::DestinationTexts kDestination = {": Rank of destination = MPI_PROC_NULL !", "ERROR ",
-                                              ": Rank of destination = MPI_ANY_SOURCE !", ": Rank of destination = ",
-                                              " less than 0 !"};
-const pt2pt::RankSizeTexts kSourceSize = {": Rank of source is out of communicator: rank = ", ", size of communicator = "};
-const pt2pt::RankSizeTexts kDestinationSize = {": Rank of destination is out of communicator: rank = ",
-                                               ", size of communicator = "};
-const pt2pt::TagTexts kSendTag = {true, " less than 0!", " is larger than allowed!",
-                                  " greater than 32767 ! MPI only guarantees tags up to this.",
-                                  "THIS implementation allows tags up to ", pt2pt::kAnyTagInSend};
-const pt2pt::TagTexts kRecvTag = {true, " less than 0!", " is larger than allowed!",
-                                  " greater than 32767 ! MPI only guarantees tags up to this.",
-                                  "THIS implementation allows tags up to ", nullptr};
-const pt2pt::CommTexts kComm = {": Communicator is MPI_COMM_NULL!", " :Communicator is not valid!"};
-}  // namespace
-
-MPO_Initiator::MPO_Initiator() : count(-1), rank(-2), tag(-1), request(nullptr), kind(KIND_OF_REQUEST_NULL) {}
-
-MPO_Initiator::MPO_Initiator(int count, MPO_Datatype datatype, int rank, int tag, MPO_Comm comm, MPI_Request* request, KIND_OF_REQUEST kind)
-    : count(count), datatype(datatype), rank(rank), tag(tag), comm(comm), request(request), kind(kind) {}
 
 int MPO_Initiator::emit(MPO_MSG_TYPE type, TEPLAX_ERR_CODES code, std::stringstream& text) {
     our_comm_traces->findAndPrintTraceNamed(comm, text, "comm");
@@ -48,24 +24,24 @@ auto MPO_Initiator::out() {
     return [this](MPO_MSG_TYPE type, TEPLAX_ERR_CODES code, std::stringstream& text) { return emit(type, code, text); };
 }
 
-int MPO_Initiator::checkPrerequisites() { return 0; }
-
-int MPO_Initiator::checkPrerequisites(MPO_CALL_ID id) {
+int MPO_Initiator::checkPrerequisites() {
     checkCount(MSG_COUNT);
     checkDatatype();
-    checkRank(id);
+    checkRank();
     checkTag(MSG_TAG);
     checkComm();
     checkRequest();
     return 0;
 }
 
-int MPO_Initiator::checkCount(std::string name) { return pt2pt::checkCount(*this, count, name, kCount, out()); }
+int MPO_Initiator::checkCount(std::string name) {
+    return pt2pt::checkCount(*this, count, name, pt2pt::kCountTexts, out());
+}
 
 int MPO_Initiator::checkDatatype() { return pt2pt::checkDatatype(*this, datatype, "datatype", out()); }
 
-int MPO_Initiator::checkRank(MPO_CALL_ID id) {
-    if (id == MPO_CALL_ID_IRECV || id == MPO_CALL_ID_RECV_INIT) {
+int MPO_Initiator::checkRank() {
+    if (isReceive()) {
         checkRankOfSource();
         checkRankOfSourceTooBig();
     } else {
@@ -75,19 +51,25 @@ int MPO_Initiator::checkRank(MPO_CALL_ID id) {
     return 0;
 }
 
-int MPO_Initiator::checkRankOfSource() { return pt2pt::checkSource(*this, rank, kSource, out()); }
+int MPO_Initiator::checkRankOfSource() { return pt2pt::checkSource(*this, rank, pt2pt::kSourceTexts, out()); }
 
-int MPO_Initiator::checkRankOfDestination() { return pt2pt::checkDestination(*this, rank, kDestination, out()); }
-
-int MPO_Initiator::checkRankOfSourceTooBig() { return pt2pt::checkRankSize(*this, rank, comm, kSourceSize, out()); }
-
-int MPO_Initiator::checkRankOfDestTooBig() { return pt2pt::checkRankSize(*this, rank, comm, kDestinationSize, out()); }
-
-int MPO_Initiator::checkTag(std::string name) {
-    return pt2pt::checkTag(*this, tag, name, isReceive() ? kRecvTag : kSendTag, out());
+int MPO_Initiator::checkRankOfDestination() {
+    return pt2pt::checkDestination(*this, rank, pt2pt::kDestinationTexts, out());
 }
 
-int MPO_Initiator::checkComm() { return pt2pt::checkComm(*this, comm, kComm, out()); }
+int MPO_Initiator::checkRankOfSourceTooBig() {
+    return pt2pt::checkRankSize(*this, rank, comm, pt2pt::kSourceSizeTexts, out());
+}
+
+int MPO_Initiator::checkRankOfDestTooBig() {
+    return pt2pt::checkRankSize(*this, rank, comm, pt2pt::kDestinationSizeTexts, out());
+}
+
+int MPO_Initiator::checkTag(std::string name) {
+    return pt2pt::checkTag(*this, tag, name, isReceive() ? pt2pt::kReceiveTagTexts : pt2pt::kSendTagTexts, out());
+}
+
+int MPO_Initiator::checkComm() { return pt2pt::checkComm(*this, comm, pt2pt::kCommTexts, out()); }
 
 // The variable may hold anything (an old request, a copy kept elsewhere,
 // never a value at all): only its value is kept, to be compared.
@@ -96,6 +78,11 @@ int MPO_Initiator::checkRequest() {
     if (request) return 0;
     return checks::checkPointer(*this, request, "request",
                                 {checks::commHistory(comm, "comm"), checks::datatypeHistory(datatype, "datatype")});
+}
+
+void MPO_Initiator::fields(FieldVisitor& f) {
+    pt2pt::messageFields(f, count, datatype, isReceive() ? "source" : "dest", rank, tag, comm);
+    f.label("*request");
 }
 
 void MPO_Initiator::recordUsage(Usage order) {
@@ -126,28 +113,9 @@ int MPO_Initiator::enterRequest(int rc) {
 
 namespace {
 
-// The name of a call by its id, as getCallname gives it.
-std::string nameOfCall(int id) {
-    switch (id) {
-#define TEPLAX_CALL(id, Name, NAME, kind, si, blocking, params, args) \
-    case id:                                                          \
-        return INTERFACE_MODE == 1 ? "MPI_" #NAME : "MPI_" #Name;
-#define TEPLAX_TIMER(Name)
-#include "profile/mpi_calls.def"
-#undef TEPLAX_CALL
-#undef TEPLAX_TIMER
-        default:
-            return std::string();
-    }
-}
-
 // The initiation that wrote over the request's variable, by name.
 std::string nameOfInitiation(const MPO_RequestRegistry::Overwrite& by) {
-    if (!by.passedName) return nameOfCall(by.callId);
-    std::string name = by.passedName;
-    if (INTERFACE_MODE == 1)
-        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return name;
+    return MPO_Callobject::callname(by.passedName ? by.passedName : callNameOf(by.callId));
 }
 
 // The finding about one lost request: it names the initiation that wrote

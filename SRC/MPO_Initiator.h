@@ -10,22 +10,23 @@
 #include "MPO_Requestcall.h"
 #include "MPO_Comm.h"
 #include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
 class MPO_Initiator : public MPO_Requestcall {
 public:
-    MPO_Initiator();
-    MPO_Initiator(int count, MPO_Datatype datatype, int rank, int tag, MPO_Comm comm, MPI_Request* request, KIND_OF_REQUEST kind);
-    ~MPO_Initiator() override {}
-    int getFamilyId() const override { return FAMILY_ID_CALLOBJECT; }
+    // The order of the usage records of the datatype and the communicator
+    // before the real call, which differs from call to call.
+    enum class Usage { DatatypeFirst, CommFirst };
+
+    MPO_Initiator() {}
+    MPO_Initiator(int count, MPO_Datatype datatype, int rank, int tag, MPO_Comm comm, MPI_Request* request,
+                  KIND_OF_REQUEST kind)
+        : count(count), datatype(datatype), rank(rank), tag(tag), comm(comm), request(request), kind(kind) {}
     int checkPrerequisites() override;
-    virtual int checkPrerequisites(MPO_CALL_ID id);
     virtual int checkCount(std::string name);
     virtual int checkDatatype();
-    virtual int checkRank(MPO_CALL_ID id);
+    virtual int checkRank();
     virtual int checkRankOfSource();
     virtual int checkRankOfDestination();
     virtual int checkRankOfSourceTooBig();
@@ -52,21 +53,19 @@ public:
     static void tellLostRequests(int entering = 0);
 
 protected:
-    enum class Usage { DatatypeFirst, CommFirst };
-    // The usage records of the datatype and the communicator, before the
-    // real call, in the call's order.
+    void fields(FieldVisitor& f) override;
     void recordUsage(Usage order);
     // After the real call: a request it made (only when it succeeded)
     // enters the registry and the request tracker.  Returns rc.
     int enterRequest(int rc);
 
-    int count;
+    int count = -1;
     MPO_Datatype datatype;
-    int rank;
-    int tag;
+    int rank = -2;
+    int tag = -1;
     MPO_Comm comm;
-    MPI_Request* request;
-    KIND_OF_REQUEST kind;
+    MPI_Request* request = nullptr;
+    KIND_OF_REQUEST kind = KIND_OF_REQUEST_NULL;
     MPI_Request before = MPI_REQUEST_NULL;
 
 private:
@@ -74,6 +73,37 @@ private:
     int emit(MPO_MSG_TYPE type, TEPLAX_ERR_CODES code, std::stringstream& text);
     auto out();
     bool isReceive() const { return getId() == MPO_CALL_ID_IRECV || getId() == MPO_CALL_ID_RECV_INIT; }
+};
+
+// The type of the buffer argument of an initiation's real function.
+template <class Function>
+struct BufferOf;
+template <class Buffer, class... Rest>
+struct BufferOf<int (*)(Buffer, Rest...)> {
+    using type = Buffer;
+};
+
+// The ten initiations (MPI_Isend, MPI_Irecv, MPI_Send_init, ...): one call
+// each, alike but for the real function, the kind of request it makes and
+// the order of its usage records.
+template <MPO_CALL_ID Id, auto Real, KIND_OF_REQUEST Kind, MPO_Initiator::Usage Order>
+class MPO_InitiatorCall : public MPO_Call<MPO_Initiator, Id> {
+public:
+    using Buffer = typename BufferOf<decltype(Real)>::type;
+    MPO_InitiatorCall() {}
+    MPO_InitiatorCall(Buffer buf, int count, MPO_Datatype datatype, int rank, int tag, MPO_Comm comm,
+                      MPI_Request* request)
+        : MPO_Call<MPO_Initiator, Id>(count, datatype, rank, tag, comm, request, Kind), m_buf(buf) {}
+
+    int callNativeMPI() override {
+        this->checkPrerequisites();
+        this->recordUsage(Order);
+        return this->enterRequest(
+            Real(m_buf, this->count, this->datatype, this->rank, this->tag, this->comm, this->request));
+    }
+
+private:
+    Buffer m_buf = nullptr;
 };
 
 }  // namespace MPO

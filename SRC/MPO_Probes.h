@@ -7,20 +7,16 @@
 #include <string>
 
 #include "MPO_Callobject.h"
-#include "mpo-errcodes.h"
 #include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
+#include "mpo-errcodes.h"
 
 namespace MPO {
 
 class MPO_Probes : public MPO_Callobject {
 public:
-    MPO_Probes();
-    MPO_Probes(int source, int tag, MPO_Comm comm);
-    ~MPO_Probes() override {}
-    int getFamilyId() const override { return FAMILY_ID_CALLOBJECT; }
+    MPO_Probes() {}
+    MPO_Probes(int source, int tag, MPO_Comm comm, MPI_Status* status)
+        : source(source), tag(tag), comm(comm), status(status) {}
     int checkPrerequisites() override;
     virtual int checkRankOfSource();
     virtual int checkRankOfSourceTooBig();
@@ -28,12 +24,15 @@ public:
     virtual int checkComm();
 
 protected:
+    // MPI_Iprobe's flag stands before the status.
+    void fields(FieldVisitor& f) override;
     // The usage record of the communicator, before the real call.
     void recordUsage();
 
-    int source;
-    int tag;
+    int source = -1;
+    int tag = -1;
     MPO_Comm comm;
+    MPI_Status* status = nullptr;
 
 private:
     // Under every finding: the communicator's history.

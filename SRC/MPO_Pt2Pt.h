@@ -1,7 +1,7 @@
 // Common root of the point-to-point families, and the check forms that the
-// blocking, send-receive and probe families share: the logic of the count,
-// rank, tag, communicator and datatype checks, with the texts left to each
-// family (they differ on purpose from family to family).
+// blocking, initiation, send-receive and probe families share: the logic of
+// the count, rank, tag, communicator and datatype checks, and the texts of
+// their findings (a family keeps its own words where they differ).
 #ifndef MPO_PT2PT_H
 #define MPO_PT2PT_H
 
@@ -26,6 +26,19 @@ public:
 
 namespace pt2pt {
 
+// The arguments of one message as the blocking calls and the initiations
+// list them: the buffer, count, datatype, the peer's rank (named "source" or
+// "dest"), tag and communicator.
+inline void messageFields(FieldVisitor& f, int& count, MPO_Datatype& datatype, const char* peer, int& rank, int& tag,
+                          MPO_Comm& comm) {
+    f.label("*buf");
+    f.wire("count", count);
+    f.wire("datatype", datatype);
+    f.wire(peer, rank);
+    f.wire("tag", tag);
+    f.wire("comm", comm);
+}
+
 // The text of a finding is only built once its gate is open: the stream
 // costs more than all the tests of a call that finds nothing.
 //
@@ -37,6 +50,11 @@ struct CountTexts {
     const char* negative;  // after the count: " less than 0 !"
     const char* zero;      // after the name: " = 0!" or "= 0!"
 };
+
+// The texts below are those every point-to-point family says; a family
+// whose words differ (a missing blank, "then" for "than") keeps its own
+// text for that member and takes the others from here.
+inline constexpr CountTexts kCountTexts = {" less than 0 !", " = 0!"};
 
 // Negative count: error 20; zero: warning 22.  Returns the code reported.
 template <class Emit>
@@ -63,6 +81,9 @@ struct SourceTexts {
     const char* negativeBefore;  // ": Rank of source = "
     const char* negativeAfter;   // " less than 0 !"
 };
+
+inline constexpr SourceTexts kSourceTexts = {": Use of MPI_ANY_SOURCE may cause race conditions!",
+                                             ": Source = MPI_PROC_NULL !", ": Rank of source = ", " less than 0 !"};
 
 // MPI_ANY_SOURCE: warning 87; MPI_PROC_NULL: note 88; other negative ranks:
 // error 83.
@@ -97,6 +118,10 @@ struct DestinationTexts {
     const char* negativeBefore;   // ": Rank of destination = "
     const char* negativeAfter;    // " less than 0 !"
 };
+
+inline constexpr DestinationTexts kDestinationTexts = {": Rank of destination = MPI_PROC_NULL !", "ERROR ",
+                                                       ": Rank of destination = MPI_ANY_SOURCE !",
+                                                       ": Rank of destination = ", " less than 0 !"};
 
 // MPI_PROC_NULL: note 88; MPI_ANY_SOURCE: error 85; other negative ranks:
 // error 83.
@@ -136,6 +161,11 @@ struct RankSizeTexts {
     const char* middle;  // ", size of communicator = "
 };
 
+inline constexpr RankSizeTexts kSourceSizeTexts = {": Rank of source is out of communicator: rank = ",
+                                                   ", size of communicator = "};
+inline constexpr RankSizeTexts kDestinationSizeTexts = {": Rank of destination is out of communicator: rank = ",
+                                                        ", size of communicator = "};
+
 // A rank at or above the size of its group: error 86.
 template <class Emit>
 int checkRankSize(const MPO_Callobject& call, int rank, const MPO_Comm& comm, const RankSizeTexts& t, Emit emit) {
@@ -164,6 +194,12 @@ struct TagTexts {
 
 // The words of a send's MPI_ANY_TAG finding, as every family says them.
 constexpr const char* kAnyTagInSend = " is MPI_ANY_TAG!";
+
+inline constexpr TagTexts kSendTagTexts = {true, " less than 0!", " is larger than allowed!",
+                                           " greater than 32767 ! MPI only guarantees tags up to this.",
+                                           "THIS implementation allows tags up to ", kAnyTagInSend};
+inline constexpr TagTexts kReceiveTagTexts = {true, kSendTagTexts.negative, kSendTagTexts.aboveBound,
+                                              kSendTagTexts.aboveGuarantee, kSendTagTexts.bound, nullptr};
 
 // MPI_ANY_TAG passes a receive; a send must name the tag of its message,
 // so there it is error 105.  0 to 32767 pass; other negative tags: error
@@ -207,6 +243,8 @@ struct CommTexts {
     const char* null;     // ": Communicator is MPI_COMM_NULL!"
     const char* invalid;  // " :Communicator is not valid!"
 };
+
+inline constexpr CommTexts kCommTexts = {": Communicator is MPI_COMM_NULL!", " :Communicator is not valid!"};
 
 // MPI_COMM_NULL: error 9; not registered: error 10.
 template <class Emit>

@@ -11,17 +11,11 @@
 #include "MPO_RequestRegistry.h"
 #include "MPO_Comm.h"
 #include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
 class MPO_Requestcall : public MPO_Pt2Pt {
 public:
-    MPO_Requestcall() {}
-    ~MPO_Requestcall() override {}
-    int getFamilyId() const override { return FAMILY_ID_CALLOBJECT; }
-
     // The registry, up to date with the checking switch: every request call
     // takes it from here before it judges anything.
     static MPO_RequestRegistry& registry();

@@ -5,11 +5,6 @@
 
 namespace MPO {
 
-MPO_Starts::MPO_Starts() : count(-1), requests(nullptr) {}
-
-MPO_Starts::MPO_Starts(int count, MPI_Request* requests)
-    : count(count), requests(requests) {}
-
 int MPO_Starts::checkPrerequisites() {
     checkRequestCountArray();
     checkRequestArray();

@@ -3,23 +3,16 @@
 #ifndef MPO_STARTS_H
 #define MPO_STARTS_H
 
-#include <string>
 #include <unordered_set>
 
 #include "MPO_Requestcall.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
 class MPO_Starts : public MPO_Requestcall {
 public:
-    MPO_Starts();
-    MPO_Starts(int count, MPI_Request* requests);
-    ~MPO_Starts() override {}
-    int getFamilyId() const override { return FAMILY_ID_CALLOBJECT; }
+    MPO_Starts() {}
+    MPO_Starts(int count, MPI_Request* requests) : count(count), requests(requests) {}
     int checkPrerequisites() override;
     virtual int checkRequestCountArray();
     virtual int checkRequestArray();
@@ -47,8 +40,8 @@ protected:
     static const int kFewRequests = 16;
     static std::unordered_set<MPI_Request> s_seen;  // reused from call to call
 
-    int count;
-    MPI_Request* requests;
+    int count = -1;
+    MPI_Request* requests = nullptr;
 };
 
 }  // namespace MPO

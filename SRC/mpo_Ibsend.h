@@ -1,31 +1,15 @@
-// MPI_Ibsend.
+// MPI_Ibsend: a buffered send without blocking.
 #ifndef MPO_IBSEND_H
 #define MPO_IBSEND_H
 
 #include "MPO_Initiator.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Ibsend : public MPO_Initiator {
-public:
-    MPO_Ibsend();
-    MPO_Ibsend(const void* buf, int count, MPO_Datatype datatype, int dest, int tag, MPO_Comm comm, MPI_Request* request);
-    ~MPO_Ibsend() override {}
-
-    int getId() const override { return MPO_CALL_ID_IBSEND; }
-    std::string getCallname() const override { return callname("MPI_Ibsend"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
-    int callNativeMPI() override;
-
-protected:
-    const void* buf;
-};
+using MPO_Ibsend = MPO_InitiatorCall<MPO_CALL_ID_IBSEND, PMPI_Ibsend, KIND_OF_REQUEST_NONPERSISTENT_ACTIVE,
+                                     MPO_Initiator::Usage::DatatypeFirst>;
+extern template class MPO_InitiatorCall<MPO_CALL_ID_IBSEND, PMPI_Ibsend, KIND_OF_REQUEST_NONPERSISTENT_ACTIVE,
+                                        MPO_Initiator::Usage::DatatypeFirst>;
 
 }  // namespace MPO
 

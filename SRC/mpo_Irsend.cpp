@@ -1,46 +1,8 @@
 #include "mpo_Irsend.h"
 
-#include "mpo-envvar.h"
-#include "mpo_serial.h"
-
 namespace MPO {
 
-MPO_Irsend::MPO_Irsend() : MPO_Initiator(-1, MPO_Datatype(), -2, -1, MPO_Comm(), nullptr, KIND_OF_REQUEST_NULL), buf(nullptr) {}
-
-MPO_Irsend::MPO_Irsend(const void* buf, int count, MPO_Datatype datatype, int dest, int tag, MPO_Comm comm, MPI_Request* request) : MPO_Initiator(count, datatype, dest, tag, comm, request, KIND_OF_REQUEST_NONPERSISTENT_ACTIVE), buf(buf) {}
-
-std::ostream& MPO_Irsend::debugout(std::ostream& os) const {
-    os << getCallname() << "(";
-    os << "*buf";
-    os << ", count = " << count;
-    os << ", datatype = " << datatype;
-    os << ", dest = " << rank;
-    os << ", tag = " << tag;
-    os << ", comm = " << comm;
-    os << ", *request";
-    return endEcho(os);
-}
-
-std::ostream& MPO_Irsend::save(std::ostream& os) const {
-    MPO_Callobject::save(os);
-    serial::writeInt(os, count);
-    serial::writeHandle(os, datatype);
-    serial::writeInt(os, rank);
-    serial::writeInt(os, tag);
-    serial::writeHandle(os, comm);
-    return os;
-}
-
-std::istream& MPO_Irsend::restore(std::istream& is) {
-    MPO_Callobject::restore(is);
-    if (is) serial::readInt(is, count) && serial::readHandle(is, datatype) && serial::readInt(is, rank) && serial::readInt(is, tag) && serial::readHandle(is, comm);
-    return finishRestore(is);
-}
-
-int MPO_Irsend::callNativeMPI() {
-    checkPrerequisites(MPO_CALL_ID_IRSEND);
-    recordUsage(Usage::CommFirst);
-    return enterRequest(PMPI_Irsend(buf, count, datatype, rank, tag, comm, request));
-}
+template class MPO_InitiatorCall<MPO_CALL_ID_IRSEND, PMPI_Irsend, KIND_OF_REQUEST_NONPERSISTENT_ACTIVE,
+                                 MPO_Initiator::Usage::CommFirst>;
 
 }  // namespace MPO

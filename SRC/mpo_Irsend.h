@@ -1,31 +1,15 @@
-// MPI_Irsend.
+// MPI_Irsend: a ready send without blocking.
 #ifndef MPO_IRSEND_H
 #define MPO_IRSEND_H
 
 #include "MPO_Initiator.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Irsend : public MPO_Initiator {
-public:
-    MPO_Irsend();
-    MPO_Irsend(const void* buf, int count, MPO_Datatype datatype, int dest, int tag, MPO_Comm comm, MPI_Request* request);
-    ~MPO_Irsend() override {}
-
-    int getId() const override { return MPO_CALL_ID_IRSEND; }
-    std::string getCallname() const override { return callname("MPI_Irsend"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
-    int callNativeMPI() override;
-
-protected:
-    const void* buf;
-};
+using MPO_Irsend = MPO_InitiatorCall<MPO_CALL_ID_IRSEND, PMPI_Irsend, KIND_OF_REQUEST_NONPERSISTENT_ACTIVE,
+                                     MPO_Initiator::Usage::CommFirst>;
+extern template class MPO_InitiatorCall<MPO_CALL_ID_IRSEND, PMPI_Irsend, KIND_OF_REQUEST_NONPERSISTENT_ACTIVE,
+                                        MPO_Initiator::Usage::CommFirst>;
 
 }  // namespace MPO
 

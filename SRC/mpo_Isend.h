@@ -1,31 +1,15 @@
-// MPI_Isend.
+// MPI_Isend: a standard send without blocking.
 #ifndef MPO_ISEND_H
 #define MPO_ISEND_H
 
 #include "MPO_Initiator.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Isend : public MPO_Initiator {
-public:
-    MPO_Isend();
-    MPO_Isend(const void* buf, int count, MPO_Datatype datatype, int dest, int tag, MPO_Comm comm, MPI_Request* request);
-    ~MPO_Isend() override {}
-
-    int getId() const override { return MPO_CALL_ID_ISEND; }
-    std::string getCallname() const override { return callname("MPI_Isend"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
-    int callNativeMPI() override;
-
-protected:
-    const void* buf;
-};
+using MPO_Isend = MPO_InitiatorCall<MPO_CALL_ID_ISEND, PMPI_Isend, KIND_OF_REQUEST_NONPERSISTENT_ACTIVE,
+                                    MPO_Initiator::Usage::DatatypeFirst>;
+extern template class MPO_InitiatorCall<MPO_CALL_ID_ISEND, PMPI_Isend, KIND_OF_REQUEST_NONPERSISTENT_ACTIVE,
+                                        MPO_Initiator::Usage::DatatypeFirst>;
 
 }  // namespace MPO
 

@@ -1,31 +1,15 @@
-// MPI_Rsend_init.
+// MPI_Rsend_init: a persistent ready send.
 #ifndef MPO_RSEND_INIT_H
 #define MPO_RSEND_INIT_H
 
 #include "MPO_Initiator.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Rsend_init : public MPO_Initiator {
-public:
-    MPO_Rsend_init();
-    MPO_Rsend_init(const void* buf, int count, MPO_Datatype datatype, int dest, int tag, MPO_Comm comm, MPI_Request* request);
-    ~MPO_Rsend_init() override {}
-
-    int getId() const override { return MPO_CALL_ID_RSEND_INIT; }
-    std::string getCallname() const override { return callname("MPI_Rsend_init"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
-    int callNativeMPI() override;
-
-protected:
-    const void* buf;
-};
+using MPO_Rsend_init = MPO_InitiatorCall<MPO_CALL_ID_RSEND_INIT, PMPI_Rsend_init, KIND_OF_REQUEST_PERSISTENT_INACTIVE,
+                                         MPO_Initiator::Usage::DatatypeFirst>;
+extern template class MPO_InitiatorCall<MPO_CALL_ID_RSEND_INIT, PMPI_Rsend_init, KIND_OF_REQUEST_PERSISTENT_INACTIVE,
+                                        MPO_Initiator::Usage::DatatypeFirst>;
 
 }  // namespace MPO
 

@@ -3,36 +3,36 @@
 #ifndef MPO_SENDRECV_H
 #define MPO_SENDRECV_H
 
+#include <sstream>
+#include <string>
+
 #include "MPO_Sendrecvs.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Sendrecv : public MPO_Sendrecvs {
+class MPO_Sendrecv : public MPO_Call<MPO_Sendrecvs, MPO_CALL_ID_SENDRECV> {
 public:
-    MPO_Sendrecv();
-    MPO_Sendrecv(const void* sendbuf, int sendcount, MPO_Datatype sendtype, int dest, int sendtag, void* recvbuf, int recvcount, MPO_Datatype recvtype, int source, int recvtag, MPO_Comm comm, MPI_Status* status);
-    ~MPO_Sendrecv() override {}
-
-    int getId() const override { return MPO_CALL_ID_SENDRECV; }
-    std::string getCallname() const override { return callname("MPI_Sendrecv"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
+    MPO_Sendrecv() {}
+    MPO_Sendrecv(const void* sendbuf, int sendcount, MPO_Datatype sendtype, int dest, int sendtag, void* recvbuf,
+                 int recvcount, MPO_Datatype recvtype, int source, int recvtag, MPO_Comm comm, MPI_Status* status)
+        : MPO_Call(sendcount, sendtype, dest, sendtag, source, recvtag, comm, status), sendbuf(sendbuf),
+          recvbuf(recvbuf), recvcount(recvcount), recvtype(recvtype) {}
     int callNativeMPI() override;
     virtual int checkPrerequisites2();
     virtual int checkCountOfReceiver(std::string name);
     virtual int checkDatatypeOfReceiver();
 
 protected:
-    const void* sendbuf;
-    void* recvbuf;
-    int recvcount;
+    void receiveFields(FieldVisitor& f) override {
+        f.label("*recvbuf");
+        f.wire("recvcount", recvcount);
+        f.wire("recvtype", recvtype);
+    }
+
+    const void* sendbuf = nullptr;
+    void* recvbuf = nullptr;
+    int recvcount = -1;
     MPO_Datatype recvtype;
-    MPI_Status* status;
 
 private:
     // Under these findings: both datatypes' histories, then the

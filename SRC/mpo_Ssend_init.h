@@ -1,31 +1,15 @@
-// MPI_Ssend_init.
+// MPI_Ssend_init: a persistent synchronous send.
 #ifndef MPO_SSEND_INIT_H
 #define MPO_SSEND_INIT_H
 
 #include "MPO_Initiator.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Ssend_init : public MPO_Initiator {
-public:
-    MPO_Ssend_init();
-    MPO_Ssend_init(const void* buf, int count, MPO_Datatype datatype, int dest, int tag, MPO_Comm comm, MPI_Request* request);
-    ~MPO_Ssend_init() override {}
-
-    int getId() const override { return MPO_CALL_ID_SSEND_INIT; }
-    std::string getCallname() const override { return callname("MPI_Ssend_init"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
-    int callNativeMPI() override;
-
-protected:
-    const void* buf;
-};
+using MPO_Ssend_init = MPO_InitiatorCall<MPO_CALL_ID_SSEND_INIT, PMPI_Ssend_init, KIND_OF_REQUEST_PERSISTENT_INACTIVE,
+                                         MPO_Initiator::Usage::CommFirst>;
+extern template class MPO_InitiatorCall<MPO_CALL_ID_SSEND_INIT, PMPI_Ssend_init, KIND_OF_REQUEST_PERSISTENT_INACTIVE,
+                                        MPO_Initiator::Usage::CommFirst>;
 
 }  // namespace MPO
 

@@ -3,25 +3,18 @@
 #define MPO_STARTALL_H
 
 #include "MPO_Starts.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Startall : public MPO_Starts {
+class MPO_Startall : public MPO_Call<MPO_Starts, MPO_CALL_ID_STARTALL> {
 public:
-    MPO_Startall();
-    MPO_Startall(int count, MPI_Request* array_of_requests);
-    ~MPO_Startall() override {}
+    MPO_Startall() {}
+    MPO_Startall(int count, MPI_Request* array_of_requests) : MPO_Call(count, array_of_requests) {}
 
-    int getId() const override { return MPO_CALL_ID_STARTALL; }
-    std::string getCallname() const override { return callname("MPI_Startall"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
     int callNativeMPI() override;
+
+protected:
+    void fields(FieldVisitor& f) override { f.wire("count", count); f.label("*array_of_requests"); }
 };
 
 }  // namespace MPO
