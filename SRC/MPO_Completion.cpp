@@ -2,14 +2,9 @@
 
 #include "MPO_Initiator.h"
 #include "MPO_ResourceGatherer.h"
-#include "MPO_Space.h"
+#include "mpo_interface.h"
 
 namespace MPO {
-
-MPO_Completion::MPO_Completion() : count(-1), requests(nullptr) {}
-
-MPO_Completion::MPO_Completion(int count, MPI_Request* requests)
-    : count(count), requests(requests) {}
 
 int MPO_Completion::checkPrerequisites() {
     checkRequestCountArray();
@@ -20,13 +15,14 @@ int MPO_Completion::checkPrerequisites() {
 int MPO_Completion::checkRequestCountArray() { return checkCountOfRequests(count, requests); }
 
 int MPO_Completion::checkRequestArray() {
-    // MPI_Cancel needs a request; a wait takes MPI_REQUEST_NULL as done.
+    // MPI_Cancel needs a request; a wait or a test takes MPI_REQUEST_NULL as
+    // done.
     Judge judge = &MPO_RequestRegistry::judgeCompletion;
     if (getId() == MPO_CALL_ID_CANCEL) judge = &MPO_RequestRegistry::judgeCancel;
     before = judgeRequests(requests, count, judge);
     // A wait that hangs leaves the server to report it: it is told of the
     // requests lost that the wait does not name.
-    if (getId() != MPO_CALL_ID_CANCEL) MPO_Initiator::tellLostRequests();
+    if (callMayBlock(getId())) MPO_Initiator::tellLostRequests();
     return 0;
 }
 
@@ -44,6 +40,14 @@ void MPO_Completion::eraseAll() {
     Completed completed;
     completed.all = true;
     retire(before, requests, count, completed);
+}
+
+int MPO_Completion::eraseAfter(int rc, int* outcount, int* indices) {
+    if (outputsSet(rc))
+        eraseRequest(outcount, indices);
+    else
+        eraseAll();
+    return rc;
 }
 
 void MPO_Completion::recordUse() {

@@ -1,25 +1,18 @@
-// Family base of the wait calls, cancel and request free: the count and the
-// requests judged before the real call, against a snapshot of the handles,
-// and the requests the call completed retired after it.
+// Family base of the wait calls, cancel and request free, and root of the
+// test calls' family: the count and the requests judged before the real
+// call, against a snapshot of the handles, and the requests the call
+// completed retired after it.
 #ifndef MPO_COMPLETION_H
 #define MPO_COMPLETION_H
 
-#include <string>
-
 #include "MPO_Requestcall.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
 class MPO_Completion : public MPO_Requestcall {
 public:
-    MPO_Completion();
-    MPO_Completion(int count, MPI_Request* requests);
-    ~MPO_Completion() override {}
-    int getFamilyId() const override { return FAMILY_ID_CALLOBJECT; }
+    MPO_Completion() {}
+    MPO_Completion(int count, MPI_Request* requests) : count(count), requests(requests) {}
     int checkPrerequisites() override;
     virtual int checkRequestCountArray();
     virtual int checkRequestArray();
@@ -34,11 +27,14 @@ protected:
     // of the array complete (MPI_Wait, MPI_Waitall), or when its outputs
     // cannot be trusted (a persistent request then counts as completed).
     void eraseAll();
+    // After the real call that returned rc (and returns it): eraseRequest
+    // when the call set its outputs, else eraseAll.
+    int eraseAfter(int rc, int* outcount, int* indices);
     // MPI_Cancel: the use of its request in the tracker.
     void recordUse();
 
-    int count;
-    MPI_Request* requests;
+    int count = -1;
+    MPI_Request* requests = nullptr;
     // The handles as they stood before the real call.
     Slot* before = nullptr;
 };

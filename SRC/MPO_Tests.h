@@ -1,43 +1,24 @@
-// Family base of the four test calls: the twin of MPO_Completion, with the
-// call's flag (the outcount of MPI_Testsome), which says what completed.
+// Family base of the four test calls: the wait calls' checks and retiring,
+// with the call's flag (the outcount of MPI_Testsome), which says what
+// completed.
 #ifndef MPO_TESTS_H
 #define MPO_TESTS_H
 
-#include <string>
-
-#include "MPO_Requestcall.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
+#include "MPO_Completion.h"
 
 namespace MPO {
 
-class MPO_Tests : public MPO_Requestcall {
+class MPO_Tests : public MPO_Completion {
 public:
-    MPO_Tests();
-    MPO_Tests(int count, MPI_Request* requests, int* flag);
-    ~MPO_Tests() override {}
-    int getFamilyId() const override { return FAMILY_ID_CALLOBJECT; }
-    int checkPrerequisites() override;
-    virtual int checkRequestCountArray();
-    virtual int checkRequestArray();
+    MPO_Tests(int count, MPI_Request* requests, int* flag) : MPO_Completion(count, requests), flag(flag) {}
     // Retires what the real call completed: every non-persistent request
     // the library took out of its variable, and, when the flag is set, the
     // persistent requests at the first *outcount positions of indices
     // (indices null: every position).
-    virtual int eraseRequest(int* outcount, int* indices);
+    int eraseRequest(int* outcount, int* indices) override;
 
 protected:
-    // After the real call that returned rc: outputs it did not set count
-    // as a completion of every persistent request.
-    int eraseAfter(int rc, int* outcount, int* indices);
-
-    int count;
-    MPI_Request* requests;
-    int* flag;
-    // The handles as they stood before the real call.
-    Slot* before = nullptr;
+    int* flag = nullptr;
 };
 
 }  // namespace MPO

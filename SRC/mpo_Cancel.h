@@ -1,27 +1,19 @@
-// MPI_Cancel.
+// MPI_Cancel: its one request must be a live one, not MPI_REQUEST_NULL.
 #ifndef MPO_CANCEL_H
 #define MPO_CANCEL_H
 
 #include "MPO_Completion.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Cancel : public MPO_Completion {
+class MPO_Cancel : public MPO_Call<MPO_Completion, MPO_CALL_ID_CANCEL> {
 public:
-    MPO_Cancel();
-    MPO_Cancel(MPI_Request* request);
-    ~MPO_Cancel() override {}
-
-    int getId() const override { return MPO_CALL_ID_CANCEL; }
-    std::string getCallname() const override { return callname("MPI_Cancel"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
+    MPO_Cancel() : MPO_Call(0, nullptr) {}
+    MPO_Cancel(MPI_Request* request) : MPO_Call(1, request) {}
     int callNativeMPI() override;
+
+protected:
+    void fields(FieldVisitor& f) override { f.label("*request"); }
 };
 
 }  // namespace MPO

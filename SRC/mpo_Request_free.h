@@ -1,28 +1,17 @@
-// MPI_Request_free.
+// MPI_Request_free: judges and ends the life of its one request itself.
 #ifndef MPO_REQUEST_FREE_H
 #define MPO_REQUEST_FREE_H
 
 #include "MPO_Completion.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Request_free : public MPO_Completion {
+class MPO_Request_free : public MPO_Call<MPO_Completion, MPO_CALL_ID_REQUEST_FREE> {
 public:
-    MPO_Request_free();
-    MPO_Request_free(MPI_Request* request);
-    ~MPO_Request_free() override {}
-
-    int getId() const override { return MPO_CALL_ID_REQUEST_FREE; }
-    std::string getCallname() const override { return callname("MPI_Request_free"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
+    MPO_Request_free() : MPO_Call(0, nullptr) {}
+    MPO_Request_free(MPI_Request* request) : MPO_Call(1, request) {}
     int callNativeMPI() override;
-    int checkPrerequisites() override;
+    int checkPrerequisites() override { return checkRequest(); }
     // Judges the request to be freed, before the real call.
     virtual int checkRequest();
     // Ends the request's life in the registry and the tracker, after the
@@ -31,6 +20,8 @@ public:
     using MPO_Completion::eraseRequest;
 
 protected:
+    void fields(FieldVisitor& f) override { f.label("*request"); }
+
     // The handle the variable held before the call.
     MPI_Request freeing = MPI_REQUEST_NULL;
 };

@@ -1,30 +1,21 @@
-// MPI_Test.
+// MPI_Test: MPI_Wait's test twin; its request completed when *flag is set.
 #ifndef MPO_TEST_H
 #define MPO_TEST_H
 
 #include "MPO_Tests.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Test : public MPO_Tests {
+class MPO_Test : public MPO_Call<MPO_Tests, MPO_CALL_ID_TEST> {
 public:
-    MPO_Test();
-    MPO_Test(MPI_Request* request, int* flag, MPI_Status* status);
-    ~MPO_Test() override {}
-
-    int getId() const override { return MPO_CALL_ID_TEST; }
-    std::string getCallname() const override { return callname("MPI_Test"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
+    MPO_Test() : MPO_Call(0, nullptr, nullptr) {}
+    MPO_Test(MPI_Request* request, int* flag, MPI_Status* status) : MPO_Call(1, request, flag), status(status) {}
     int callNativeMPI() override;
 
 protected:
-    MPI_Status* status;
+    void fields(FieldVisitor& f) override { f.label("*request"); f.label("*flag"); f.label("*status"); }
+
+    MPI_Status* status = nullptr;
 };
 
 }  // namespace MPO

@@ -1,30 +1,24 @@
-// MPI_Testall.
+// MPI_Testall: MPI_Waitall's test twin; every request completed when *flag is set.
 #ifndef MPO_TESTALL_H
 #define MPO_TESTALL_H
 
 #include "MPO_Tests.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Testall : public MPO_Tests {
+class MPO_Testall : public MPO_Call<MPO_Tests, MPO_CALL_ID_TESTALL> {
 public:
-    MPO_Testall();
-    MPO_Testall(int count, MPI_Request* array_of_requests, int* flag, MPI_Status* array_of_statuses);
-    ~MPO_Testall() override {}
-
-    int getId() const override { return MPO_CALL_ID_TESTALL; }
-    std::string getCallname() const override { return callname("MPI_Testall"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
+    MPO_Testall() : MPO_Call(0, nullptr, nullptr) {}
+    MPO_Testall(int count, MPI_Request* array_of_requests, int* flag, MPI_Status* array_of_statuses)
+        : MPO_Call(count, array_of_requests, flag), array_of_statuses(array_of_statuses) {}
     int callNativeMPI() override;
 
 protected:
-    MPI_Status* array_of_statuses;
+    void fields(FieldVisitor& f) override {
+        f.wire("count", count); f.label("*array_of_requests"); f.label("*flag"); f.label("*array_of_statuses");
+    }
+
+    MPI_Status* array_of_statuses = nullptr;
 };
 
 }  // namespace MPO

@@ -1,31 +1,30 @@
-// MPI_Testsome.
+// MPI_Testsome: MPI_Waitsome's test twin; its outcount is the family's flag
+// (1 or more whenever a request completed).
 #ifndef MPO_TESTSOME_H
 #define MPO_TESTSOME_H
 
 #include "MPO_Tests.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Testsome : public MPO_Tests {
+class MPO_Testsome : public MPO_Call<MPO_Tests, MPO_CALL_ID_TESTSOME> {
 public:
-    MPO_Testsome();
-    MPO_Testsome(int incount, MPI_Request* array_of_requests, int* outcount, int* array_of_indices, MPI_Status* array_of_statuses);
-    ~MPO_Testsome() override {}
-
-    int getId() const override { return MPO_CALL_ID_TESTSOME; }
-    std::string getCallname() const override { return callname("MPI_Testsome"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
+    MPO_Testsome() : MPO_Call(0, nullptr, nullptr) {}
+    MPO_Testsome(int incount, MPI_Request* array_of_requests, int* outcount, int* array_of_indices,
+                 MPI_Status* array_of_statuses)
+        : MPO_Call(incount, array_of_requests, outcount), array_of_indices(array_of_indices),
+          array_of_statuses(array_of_statuses) {}
     int callNativeMPI() override;
 
 protected:
-    int* array_of_indices;
-    MPI_Status* array_of_statuses;
+    // The echo's "indeces" is the log's own spelling.
+    void fields(FieldVisitor& f) override {
+        f.wire("incount", count); f.label("*array_of_requests"); f.label("*outcount");
+        f.label("*array_of_indeces"); f.label("*array_of_statuses");
+    }
+
+    int* array_of_indices = nullptr;
+    MPI_Status* array_of_statuses = nullptr;
 };
 
 }  // namespace MPO

@@ -1,30 +1,21 @@
-// MPI_Wait.
+// MPI_Wait: one request, completed whatever the real call returns.
 #ifndef MPO_WAIT_H
 #define MPO_WAIT_H
 
 #include "MPO_Completion.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Wait : public MPO_Completion {
+class MPO_Wait : public MPO_Call<MPO_Completion, MPO_CALL_ID_WAIT> {
 public:
-    MPO_Wait();
-    MPO_Wait(MPI_Request* request, MPI_Status* status);
-    ~MPO_Wait() override {}
-
-    int getId() const override { return MPO_CALL_ID_WAIT; }
-    std::string getCallname() const override { return callname("MPI_Wait"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
+    MPO_Wait() : MPO_Call(0, nullptr) {}
+    MPO_Wait(MPI_Request* request, MPI_Status* status) : MPO_Call(1, request), status(status) {}
     int callNativeMPI() override;
 
 protected:
-    MPI_Status* status;
+    void fields(FieldVisitor& f) override { f.label("*request"); f.label("*status"); }
+
+    MPI_Status* status = nullptr;
 };
 
 }  // namespace MPO
