@@ -1,37 +1,22 @@
-// MPI_Alltoall.
+// MPI_Alltoall: MPI_Allgather's arguments, and the two counts should agree.
 #ifndef MPO_ALLTOALL_H
 #define MPO_ALLTOALL_H
 
 #include "MPO_Collective.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Alltoall : public MPO_Collective {
+class MPO_Alltoall : public MPO_Call<MPO_Exchange, MPO_CALL_ID_ALLTOALL> {
 public:
-    MPO_Alltoall();
-    MPO_Alltoall(const void* sendbuf, int sendcount, MPO_Datatype sendtype, void* recvbuf, int recvcount, MPO_Datatype recvtype, MPO_Comm comm);
-    ~MPO_Alltoall() override {}
+    MPO_Alltoall() {}
+    MPO_Alltoall(const void* sendbuf, int sendcount, MPO_Datatype sendtype, void* recvbuf, int recvcount,
+                 MPO_Datatype recvtype, MPO_Comm comm)
+        : MPO_Call(sendbuf, sendcount, nullptr, nullptr, sendtype, recvbuf, recvcount, nullptr, nullptr, recvtype, -2,
+                   comm) {}
 
-    int getId() const override { return MPO_CALL_ID_ALLTOALL; }
-    std::string getCallname() const override { return callname("MPI_Alltoall"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
     int callNativeMPI() override;
-    virtual int checkPrerequisites2();
+    int checkPrerequisites2() override;
     virtual int checkCountsAreEqual();
-
-protected:
-    const void* sendbuf;
-    int sendcount;
-    MPO_Datatype sendtype;
-    void* recvbuf;
-    int recvcount;
-    MPO_Datatype recvtype;
 };
 
 }  // namespace MPO
