@@ -184,6 +184,41 @@ protected:
     int root = -2;
 };
 
+// MPI_Gather and MPI_Scatter, one call each: alike but for the real
+// function and for checkPrerequisites2, which each call's file defines.
+template <MPO_CALL_ID Id, int (*Real)(const void*, int, MPI_Datatype, void*, int, MPI_Datatype, int, MPI_Comm)>
+class MPO_GatherScatter : public MPO_Call<MPO_Exchange, Id> {
+public:
+    MPO_GatherScatter() {}
+    MPO_GatherScatter(const void* sendbuf, int sendcount, MPO_Datatype sendtype, void* recvbuf, int recvcount,
+                      MPO_Datatype recvtype, int root, MPO_Comm comm)
+        : MPO_Call<MPO_Exchange, Id>(sendbuf, sendcount, nullptr, nullptr, sendtype, recvbuf, recvcount, nullptr,
+                                     nullptr, recvtype, root, comm) {}
+
+    int callNativeMPI() override {
+        return this->checkThenCall(Real, this->sendbuf, this->sendcount, this->sendtype, this->recvbuf,
+                                   this->recvcount, this->recvtype, this->root, this->comm);
+    }
+    int checkPrerequisites2() override;
+};
+
+// MPI_Allgather and MPI_Alltoall, the same without a root.
+template <MPO_CALL_ID Id, int (*Real)(const void*, int, MPI_Datatype, void*, int, MPI_Datatype, MPI_Comm)>
+class MPO_AllgatherAlltoall : public MPO_Call<MPO_Exchange, Id> {
+public:
+    MPO_AllgatherAlltoall() {}
+    MPO_AllgatherAlltoall(const void* sendbuf, int sendcount, MPO_Datatype sendtype, void* recvbuf, int recvcount,
+                          MPO_Datatype recvtype, MPO_Comm comm)
+        : MPO_Call<MPO_Exchange, Id>(sendbuf, sendcount, nullptr, nullptr, sendtype, recvbuf, recvcount, nullptr,
+                                     nullptr, recvtype, -2, comm) {}
+
+    int callNativeMPI() override {
+        return this->checkThenCall(Real, this->sendbuf, this->sendcount, this->sendtype, this->recvbuf,
+                                   this->recvcount, this->recvtype, this->comm);
+    }
+    int checkPrerequisites2() override;
+};
+
 // The reductions: a send and a receive buffer, a count (MPI_Reduce_scatter:
 // a receive count per process), a datatype, an operator and MPI_Reduce's root.
 class MPO_Reduction : public MPO_Collective {

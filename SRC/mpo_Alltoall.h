@@ -6,18 +6,9 @@
 
 namespace MPO {
 
-class MPO_Alltoall : public MPO_Call<MPO_Exchange, MPO_CALL_ID_ALLTOALL> {
-public:
-    MPO_Alltoall() {}
-    MPO_Alltoall(const void* sendbuf, int sendcount, MPO_Datatype sendtype, void* recvbuf, int recvcount,
-                 MPO_Datatype recvtype, MPO_Comm comm)
-        : MPO_Call(sendbuf, sendcount, nullptr, nullptr, sendtype, recvbuf, recvcount, nullptr, nullptr, recvtype, -2,
-                   comm) {}
-
-    int callNativeMPI() override;
-    int checkPrerequisites2() override;
-    virtual int checkCountsAreEqual();
-};
+using MPO_Alltoall = MPO_AllgatherAlltoall<MPO_CALL_ID_ALLTOALL, PMPI_Alltoall>;
+template <> int MPO_Alltoall::checkPrerequisites2();
+extern template class MPO_AllgatherAlltoall<MPO_CALL_ID_ALLTOALL, PMPI_Alltoall>;
 
 }  // namespace MPO
 

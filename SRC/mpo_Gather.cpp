@@ -2,11 +2,7 @@
 
 namespace MPO {
 
-int MPO_Gather::callNativeMPI() {
-    return checkThenCall(PMPI_Gather, sendbuf, sendcount, sendtype, recvbuf, recvcount, recvtype, root, comm);
-}
-
-int MPO_Gather::checkPrerequisites2() {
+template <> int MPO_Gather::checkPrerequisites2() {
     const RootRole role = rootRole(root);
     const bool atRoot = isRoot(role);
     checkInPlace(sendbuf, "sendbuf", InPlace::AtRoot, true, role == RootRole::IntraRoot);
@@ -25,5 +21,7 @@ int MPO_Gather::checkPrerequisites2() {
     }
     return 0;
 }
+
+template class MPO_GatherScatter<MPO_CALL_ID_GATHER, PMPI_Gather>;
 
 }  // namespace MPO

@@ -6,17 +6,9 @@
 
 namespace MPO {
 
-class MPO_Gather : public MPO_Call<MPO_Exchange, MPO_CALL_ID_GATHER> {
-public:
-    MPO_Gather() {}
-    MPO_Gather(const void* sendbuf, int sendcount, MPO_Datatype sendtype, void* recvbuf, int recvcount,
-               MPO_Datatype recvtype, int root, MPO_Comm comm)
-        : MPO_Call(sendbuf, sendcount, nullptr, nullptr, sendtype, recvbuf, recvcount, nullptr, nullptr, recvtype, root,
-                   comm) {}
-
-    int callNativeMPI() override;
-    int checkPrerequisites2() override;
-};
+using MPO_Gather = MPO_GatherScatter<MPO_CALL_ID_GATHER, PMPI_Gather>;
+template <> int MPO_Gather::checkPrerequisites2();
+extern template class MPO_GatherScatter<MPO_CALL_ID_GATHER, PMPI_Gather>;
 
 }  // namespace MPO
 

@@ -2,11 +2,7 @@
 
 namespace MPO {
 
-int MPO_Scatter::callNativeMPI() {
-    return checkThenCall(PMPI_Scatter, sendbuf, sendcount, sendtype, recvbuf, recvcount, recvtype, root, comm);
-}
-
-int MPO_Scatter::checkPrerequisites2() {
+template <> int MPO_Scatter::checkPrerequisites2() {
     // The send side is significant at the root only.
     const RootRole role = rootRole(root);
     checkInPlace(sendbuf, "sendbuf", InPlace::Never, role == RootRole::IntraRoot);
@@ -24,5 +20,7 @@ int MPO_Scatter::checkPrerequisites2() {
     checkRoot(root);
     return 0;
 }
+
+template class MPO_GatherScatter<MPO_CALL_ID_SCATTER, PMPI_Scatter>;
 
 }  // namespace MPO

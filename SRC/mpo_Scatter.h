@@ -7,17 +7,9 @@
 
 namespace MPO {
 
-class MPO_Scatter : public MPO_Call<MPO_Exchange, MPO_CALL_ID_SCATTER> {
-public:
-    MPO_Scatter() {}
-    MPO_Scatter(const void* sendbuf, int sendcount, MPO_Datatype sendtype, void* recvbuf, int recvcount,
-                MPO_Datatype recvtype, int root, MPO_Comm comm)
-        : MPO_Call(sendbuf, sendcount, nullptr, nullptr, sendtype, recvbuf, recvcount, nullptr, nullptr, recvtype, root,
-                   comm) {}
-
-    int callNativeMPI() override;
-    int checkPrerequisites2() override;
-};
+using MPO_Scatter = MPO_GatherScatter<MPO_CALL_ID_SCATTER, PMPI_Scatter>;
+template <> int MPO_Scatter::checkPrerequisites2();
+extern template class MPO_GatherScatter<MPO_CALL_ID_SCATTER, PMPI_Scatter>;
 
 }  // namespace MPO
 
