@@ -1,8 +1,11 @@
 #include "MPO_Collective.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <sstream>
 
 #include "MPO_DisplacementOverlapAnalysis.h"
+#include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
 #include "mpo-envvar.h"
 
@@ -51,6 +54,8 @@ int MPO_Collective::checkPrerequisites() {
     checkComm();
     return 0;
 }
+
+void MPO_Collective::recordUsage() { MPO_Space::our_comm_traces->findAndAddUsage(comm, getSourceLocation()); }
 
 checks::Histories MPO_Collective::commHistories() const { return {checks::commHistory(comm, "comm")}; }
 
@@ -303,6 +308,86 @@ int MPO_Collective::analyseDisplacements(const DisplacementTexts& texts, const i
         result = reportFinding(*this, MPO_MSG_TYPE_NOTE, texts.holesCode, texts.holesLabel, detail.str(), histories);
     }
     return result;
+}
+
+namespace {
+bool oneOf(int id, std::initializer_list<int> ids) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+}  // namespace
+
+// A vector side lists its counts and displacements, a plain side its count.
+void MPO_Exchange::fields(FieldVisitor& f) {
+    const int id = getId();
+    const bool alltoallv = id == MPO_CALL_ID_ALLTOALLV;
+    f.label("*sendbuf");
+    if (oneOf(id, {MPO_CALL_ID_SCATTERV, MPO_CALL_ID_ALLTOALLV})) {
+        f.label(alltoallv ? " *sendcounts" : "*sendcounts");
+        f.label(alltoallv ? "*sdispls" : "*displs");
+    } else {
+        f.wire("sendcount", sendcount);
+    }
+    f.wire("sendtype", sendtype);
+    f.label("*recvbuf");
+    if (oneOf(id, {MPO_CALL_ID_GATHERV, MPO_CALL_ID_ALLGATHERV, MPO_CALL_ID_ALLTOALLV})) {
+        f.label("*recvcounts");
+        f.label(alltoallv ? "*rdispls" : "*displs");
+    } else {
+        f.wire("recvcount", recvcount);
+    }
+    f.wire("recvtype", recvtype);
+    if (oneOf(id, {MPO_CALL_ID_GATHER, MPO_CALL_ID_GATHERV, MPO_CALL_ID_SCATTER, MPO_CALL_ID_SCATTERV}))
+        f.wire("root", root);
+    f.wire("comm", comm);
+}
+
+void MPO_Exchange::recordUsage() {
+    MPO_Space::our_datatype_traces->findAndAddUsage(sendtype, getSourceLocation());
+    MPO_Space::our_datatype_traces->findAndAddUsage(recvtype, getSourceLocation());
+    MPO_Collective::recordUsage();
+}
+
+int MPO_Exchange::checkBothSides() {
+    checkInPlace(sendbuf, "sendbuf", InPlace::Everywhere);
+    checkInPlace(recvbuf, "recvbuf", InPlace::Never);
+    const bool sendSide = !inPlace(sendbuf);
+    if (sendSide) checkCount(sendcount, MSG_SENDCOUNT);
+    checkCount(recvcount, MSG_RECVCOUNT);
+    if (sendSide) checkDatatypeSendRecv(sendcount, sendtype, KIND_OF_COUNT_SEND, KIND_OF_COLLECTIVE_CALL_OTHER);
+    checkDatatypeSendRecv(recvcount, recvtype, KIND_OF_COUNT_RECV, KIND_OF_COLLECTIVE_CALL_OTHER);
+    return 0;
+}
+
+checks::Histories MPO_Exchange::typeHistories() const {
+    return {checks::commHistory(comm, "comm"), checks::datatypeHistory(sendtype, "sendtype"),
+            checks::datatypeHistory(recvtype, "recvtype")};
+}
+
+int MPO_Exchange::checkVectorType(const MPO_Datatype& datatype, const std::string& subject,
+                                  const checks::Histories& histories) {
+    const checks::DetailTable details = {
+        {ERR_DATATYPE_NULL, subject + " is MPI_DATATYPE_NULL!"},
+        {ERR_DATATYPE_NOT_VALID, subject + " is not valid!"},
+        {ERR_DATATYPE_NOT_COMMITTED, subject + " is not committed!"},
+    };
+    return checkDatatypeReducedForm(datatype, checks::ReducedRows(), details, histories);
+}
+
+void MPO_Reduction::fields(FieldVisitor& f) {
+    f.label("*sendbuf");
+    f.label("*recvbuf");
+    if (getId() == MPO_CALL_ID_REDUCE_SCATTER)
+        f.label("*recvcounts");
+    else
+        f.wire("count", count);
+    f.wire("datatype", datatype);
+    f.wire("op", op);
+    if (getId() == MPO_CALL_ID_REDUCE) f.wire("root", root);
+    f.wire("comm", comm);
+}
+
+void MPO_Reduction::recordUsage() {
+    MPO_Space::our_datatype_traces->findAndAddUsage(datatype, getSourceLocation());
+    MPO_Space::our_op_traces->findAndAddUsage(op, getSourceLocation());
+    MPO_Collective::recordUsage();
 }
 
 }  // namespace MPO

@@ -1,18 +1,20 @@
 // Family base of the fourteen collective calls: the call's communicator and
 // the checks they combine (communicator, count, count array, datatype,
-// root, operator), plus the shared forms of the vector variants' datatype
-// checks and displacement analysis, whose texts each call class keeps.
+// root, operator, the vector variants' datatypes and displacements); below
+// it the fields of the calls that send and receive (MPO_Exchange) and of
+// the reductions (MPO_Reduction).
 #ifndef MPO_COLLECTIVE_H
 #define MPO_COLLECTIVE_H
 
 #include <string>
 
+#include "MPO_BlockingSpan.h"
 #include "MPO_Callobject.h"
 #include "MPO_Checks.h"
 #include "MPO_Comm.h"
 #include "MPO_Datatype.h"
-#include "MPO_Group.h"
 #include "MPO_Op.h"
+#include "mpo-envvar.h"
 
 namespace MPO {
 
@@ -20,9 +22,9 @@ class MPO_Collective : public MPO_Callobject {
 public:
     MPO_Collective();
     MPO_Collective(MPO_Comm comm);
-    ~MPO_Collective() override {}
-    int getFamilyId() const override { return FAMILY_ID_CALLOBJECT; }
     int checkPrerequisites() override;
+    // The checks of the call's own arguments, after the communicator's.
+    virtual int checkPrerequisites2() { return 0; }
     virtual int checkComm();
     virtual int checkCount(int count, std::string name);
     // The array has one entry per process of the group the call sends to or
@@ -49,6 +51,20 @@ public:
     static const DisplacementTexts kScatterDisplacements;   // Scatterv
 
 protected:
+    // The checks, the usage records and then the real call, unless a check
+    // refused it.
+    template <class... P, class... A>
+    int checkThenCall(int (*real)(P...), A... args) {
+        checkPrerequisites();
+        checkPrerequisites2();
+        recordUsage();
+        if (refused) return checks::refuseArgument(comm);
+        return realBlockingCall(real, args...);
+    }
+    // The usage records of the call's handles before the real call; here
+    // the communicator's.
+    virtual void recordUsage();
+
     // MPI_IN_PLACE in place of a buffer: the MPI standard then ignores the
     // count and datatype of that side, so they are not judged.
     static bool inPlace(const void* buffer) { return buffer == MPI_IN_PLACE; }
@@ -126,6 +142,131 @@ protected:
 
 private:
     mutable int m_inter = -1;  // -1: not asked yet
+};
+
+// The collectives that send from one buffer and receive into another, with
+// a count (or counts and displacements) and a datatype for each side, and a
+// root for the rooted ones: one list of fields, shaped by the call.
+class MPO_Exchange : public MPO_Collective {
+public:
+    MPO_Exchange() {}
+    MPO_Exchange(const void* sendbuf, int sendcount, const int* sendcounts, const int* sdispls, MPO_Datatype sendtype,
+                 void* recvbuf, int recvcount, const int* recvcounts, const int* rdispls, MPO_Datatype recvtype,
+                 int root, MPO_Comm comm)
+        : MPO_Collective(comm), sendbuf(sendbuf), sendcount(sendcount), sendcounts(sendcounts), sdispls(sdispls),
+          sendtype(sendtype), recvbuf(recvbuf), recvcount(recvcount), recvcounts(recvcounts), rdispls(rdispls),
+          recvtype(recvtype), root(root) {}
+
+protected:
+    void fields(FieldVisitor& f) override;
+    void recordUsage() override;
+
+    // The arguments of a call without root: the send side, unless it is in
+    // place, and the receive side.
+    int checkBothSides();
+    // The communicator's history, then the send type's and the receive type's.
+    checks::Histories typeHistories() const;
+    // The datatype of a vector side, where only a null, invalid or
+    // uncommitted one is a finding; subject is the text before " is".
+    int checkVectorType(const MPO_Datatype& datatype, const std::string& subject,
+                        const checks::Histories& histories);
+
+    const void* sendbuf = nullptr;
+    int sendcount = -1;
+    const int* sendcounts = nullptr;
+    const int* sdispls = nullptr;
+    MPO_Datatype sendtype;
+    void* recvbuf = nullptr;
+    int recvcount = -1;
+    const int* recvcounts = nullptr;
+    const int* rdispls = nullptr;
+    MPO_Datatype recvtype;
+    int root = -2;
+};
+
+// MPI_Gather and MPI_Scatter, one call each: alike but for the real
+// function and for checkPrerequisites2, which each call's file defines.
+template <MPO_CALL_ID Id, int (*Real)(const void*, int, MPI_Datatype, void*, int, MPI_Datatype, int, MPI_Comm)>
+class MPO_GatherScatter : public MPO_Call<MPO_Exchange, Id> {
+public:
+    MPO_GatherScatter() {}
+    MPO_GatherScatter(const void* sendbuf, int sendcount, MPO_Datatype sendtype, void* recvbuf, int recvcount,
+                      MPO_Datatype recvtype, int root, MPO_Comm comm)
+        : MPO_Call<MPO_Exchange, Id>(sendbuf, sendcount, nullptr, nullptr, sendtype, recvbuf, recvcount, nullptr,
+                                     nullptr, recvtype, root, comm) {}
+
+    int callNativeMPI() override {
+        return this->checkThenCall(Real, this->sendbuf, this->sendcount, this->sendtype, this->recvbuf,
+                                   this->recvcount, this->recvtype, this->root, this->comm);
+    }
+    int checkPrerequisites2() override;
+};
+
+// MPI_Allgather and MPI_Alltoall, the same without a root.
+template <MPO_CALL_ID Id, int (*Real)(const void*, int, MPI_Datatype, void*, int, MPI_Datatype, MPI_Comm)>
+class MPO_AllgatherAlltoall : public MPO_Call<MPO_Exchange, Id> {
+public:
+    MPO_AllgatherAlltoall() {}
+    MPO_AllgatherAlltoall(const void* sendbuf, int sendcount, MPO_Datatype sendtype, void* recvbuf, int recvcount,
+                          MPO_Datatype recvtype, MPO_Comm comm)
+        : MPO_Call<MPO_Exchange, Id>(sendbuf, sendcount, nullptr, nullptr, sendtype, recvbuf, recvcount, nullptr,
+                                     nullptr, recvtype, -2, comm) {}
+
+    int callNativeMPI() override {
+        return this->checkThenCall(Real, this->sendbuf, this->sendcount, this->sendtype, this->recvbuf,
+                                   this->recvcount, this->recvtype, this->comm);
+    }
+    int checkPrerequisites2() override;
+};
+
+// The reductions: a send and a receive buffer, a count (MPI_Reduce_scatter:
+// a receive count per process), a datatype, an operator and MPI_Reduce's root.
+class MPO_Reduction : public MPO_Collective {
+public:
+    MPO_Reduction() {}
+    MPO_Reduction(const void* sendbuf, void* recvbuf, int count, const int* recvcounts, MPO_Datatype datatype, MPO_Op op,
+                  int root, MPO_Comm comm)
+        : MPO_Collective(comm), sendbuf(sendbuf), recvbuf(recvbuf), count(count), recvcounts(recvcounts),
+          datatype(datatype), op(op), root(root) {}
+
+protected:
+    void fields(FieldVisitor& f) override;
+    void recordUsage() override;
+
+    const void* sendbuf = nullptr;
+    void* recvbuf = nullptr;
+    int count = -1;
+    const int* recvcounts = nullptr;
+    MPO_Datatype datatype;
+    MPO_Op op;
+    int root = -2;
+};
+
+// MPI_Allreduce and MPI_Scan: one call each, alike but for the real function.
+template <MPO_CALL_ID Id, int (*Real)(const void*, void*, int, MPI_Datatype, MPI_Op, MPI_Comm)>
+class MPO_Allreduction : public MPO_Call<MPO_Reduction, Id> {
+public:
+    MPO_Allreduction() {}
+    MPO_Allreduction(const void* sendbuf, void* recvbuf, int count, MPO_Datatype datatype, MPO_Op op, MPO_Comm comm)
+        : MPO_Call<MPO_Reduction, Id>(sendbuf, recvbuf, count, nullptr, datatype, op, -2, comm) {}
+
+    int callNativeMPI() override {
+        return this->checkThenCall(Real, this->sendbuf, this->recvbuf, this->count, this->datatype, this->op,
+                                   this->comm);
+    }
+    int checkPrerequisites2() override {
+        this->checkInPlace(this->sendbuf, "sendbuf", InPlace::Everywhere);
+        this->checkInPlace(this->recvbuf, "recvbuf", InPlace::Never);
+        this->checkCount(this->count, MSG_COUNT);
+        this->checkReductionDatatype(this->count, this->datatype, this->op,
+                                     Id == MPO_CALL_ID_ALLREDUCE ? KIND_OF_COLLECTIVE_CALL_REDUCE
+                                                                 : KIND_OF_COLLECTIVE_CALL_OTHER);
+        this->checkOp(this->op);
+        return 0;
+    }
+
+private:
+    using InPlace = MPO_Collective::InPlace;
 };
 
 }  // namespace MPO

@@ -3,28 +3,25 @@
 #define MPO_BCAST_H
 
 #include "MPO_Collective.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Bcast : public MPO_Collective {
+class MPO_Bcast : public MPO_Call<MPO_Collective, MPO_CALL_ID_BCAST> {
 public:
-    MPO_Bcast();
-    MPO_Bcast(void* buffer, int count, MPO_Datatype datatype, int root, MPO_Comm comm);
-    ~MPO_Bcast() override {}
+    MPO_Bcast() : MPO_Call(MPO_Comm()), buffer(nullptr), count(-1), root(-2) {}
+    MPO_Bcast(void* buffer, int count, MPO_Datatype datatype, int root, MPO_Comm comm)
+        : MPO_Call(comm), buffer(buffer), count(count), datatype(datatype), root(root) {}
 
-    int getId() const override { return MPO_CALL_ID_BCAST; }
-    std::string getCallname() const override { return callname("MPI_Bcast"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
     int callNativeMPI() override;
-    virtual int checkPrerequisites2();
+    int checkPrerequisites2() override;
 
 protected:
+    void fields(FieldVisitor& f) override {
+        f.label("*buffer"); f.wire("count", count); f.wire("datatype", datatype); f.wire("root", root);
+        f.wire("comm", comm);
+    }
+    void recordUsage() override;
+
     void* buffer;
     int count;
     MPO_Datatype datatype;

@@ -3,34 +3,11 @@
 #define MPO_SCAN_H
 
 #include "MPO_Collective.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Scan : public MPO_Collective {
-public:
-    MPO_Scan();
-    MPO_Scan(const void* sendbuf, void* recvbuf, int count, MPO_Datatype datatype, MPO_Op op, MPO_Comm comm);
-    ~MPO_Scan() override {}
-
-    int getId() const override { return MPO_CALL_ID_SCAN; }
-    std::string getCallname() const override { return callname("MPI_Scan"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
-    int callNativeMPI() override;
-    virtual int checkPrerequisites2();
-
-protected:
-    const void* sendbuf;
-    void* recvbuf;
-    int count;
-    MPO_Datatype datatype;
-    MPO_Op op;
-};
+using MPO_Scan = MPO_Allreduction<MPO_CALL_ID_SCAN, PMPI_Scan>;
+extern template class MPO_Allreduction<MPO_CALL_ID_SCAN, PMPI_Scan>;
 
 }  // namespace MPO
 
