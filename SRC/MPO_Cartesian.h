@@ -73,6 +73,36 @@ private:
     mutable int m_topology = -2;  // -2: not asked yet
 };
 
+// MPI_Cart_map and MPI_Graph_map: a new topology on comm, given by a count
+// and two arrays, and the rank this process would have in it.  Each call
+// judges them in its own checkPrerequisites, in its own file.
+template <class Family, MPO_CALL_ID Id, int (*Real)(MPI_Comm, int, const int*, const int*, int*)>
+class MPO_TopologyMap : public MPO_Call<Family, Id> {
+public:
+    MPO_TopologyMap() {}
+    MPO_TopologyMap(MPO_Comm comm, int count, const int* first, const int* second, int* newrank)
+        : MPO_Call<Family, Id>(comm), count(count), first(first), second(second), newrank(newrank) {}
+
+    int callNativeMPI() override {
+        checkPrerequisites();
+        this->recordUsage();
+        return Real(this->comm, count, first, second, newrank);
+    }
+    int checkPrerequisites() override;
+
+protected:
+    void fields(FieldVisitor& f) override {
+        const bool grid = Id == MPO_CALL_ID_CART_MAP;
+        f.wire("comm", this->comm); f.wire(grid ? "ndims" : "nnodes", count); f.label(grid ? "*dims" : "*index");
+        f.label(grid ? "*periods" : "*edges"); f.label("*newrank");
+    }
+
+    int count = -1;               // ndims or nnodes
+    const int* first = nullptr;   // dims or index
+    const int* second = nullptr;  // periods or edges
+    int* newrank = nullptr;
+};
+
 }  // namespace MPO
 
 #endif

@@ -2,10 +2,9 @@
 
 namespace MPO {
 
-int MPO_Cart_map::callNativeMPI() {
-    checkPrerequisites();
-    recordUsage();
-    return PMPI_Cart_map(comm, ndims, dims, periods, newrank);
-}
+// count is ndims, first dims and second periods.
+template <> int MPO_Cart_map::checkPrerequisites() { return checkNewGrid(count, first, second); }
+
+template class MPO_TopologyMap<MPO_Cartesian, MPO_CALL_ID_CART_MAP, PMPI_Cart_map>;
 
 }  // namespace MPO

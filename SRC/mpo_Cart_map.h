@@ -7,25 +7,9 @@
 
 namespace MPO {
 
-class MPO_Cart_map : public MPO_Call<MPO_Cartesian, MPO_CALL_ID_CART_MAP> {
-public:
-    MPO_Cart_map() {}
-    MPO_Cart_map(MPO_Comm comm, int ndims, const int* dims, const int* periods, int* newrank)
-        : MPO_Call(comm), ndims(ndims), dims(dims), periods(periods), newrank(newrank) {}
-
-    int callNativeMPI() override;
-    int checkPrerequisites() override { return checkNewGrid(ndims, dims, periods); }
-
-protected:
-    void fields(FieldVisitor& f) override {
-        f.wire("comm", comm); f.wire("ndims", ndims); f.label("*dims"); f.label("*periods"); f.label("*newrank");
-    }
-
-    int ndims = -1;
-    const int* dims = nullptr;
-    const int* periods = nullptr;
-    int* newrank = nullptr;
-};
+using MPO_Cart_map = MPO_TopologyMap<MPO_Cartesian, MPO_CALL_ID_CART_MAP, PMPI_Cart_map>;
+template <> int MPO_Cart_map::checkPrerequisites();
+extern template class MPO_TopologyMap<MPO_Cartesian, MPO_CALL_ID_CART_MAP, PMPI_Cart_map>;
 
 }  // namespace MPO
 

@@ -2,15 +2,12 @@
 
 namespace MPO {
 
-int MPO_Graph_map::callNativeMPI() {
-    checkPrerequisites();
-    recordUsage();
-    return PMPI_Graph_map(comm, nnodes, index, edges, newrank);
+// count is nnodes, first index and second edges.
+template <> int MPO_Graph_map::checkPrerequisites() {
+    checkComm();
+    return checkNewGraph(count, first, second);
 }
 
-int MPO_Graph_map::checkPrerequisites() {
-    checkComm();
-    return checkNewGraph(nnodes, index, edges);
-}
+template class MPO_TopologyMap<MPO_Graph, MPO_CALL_ID_GRAPH_MAP, PMPI_Graph_map>;
 
 }  // namespace MPO
