@@ -2,15 +2,10 @@
 
 #include <sstream>
 
+#include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
 
 namespace MPO {
-
-namespace {
-// Where the product of a grid's dimensions stops growing: far beyond any
-// communicator, and far from overflow.
-const long long kMaxTotal = 1LL << 62;
-}  // namespace
 
 const MPO_Cartesian::NewTopologyTexts MPO_Cartesian::kCartTopology = {
     ERR_CART_TOPOLOGY_LARGER_THAN_COMM, WARN_CART_TOPOLOGY_SMALLER_THAN_COMM, " comm size = ", ", total size = "};
@@ -24,6 +19,12 @@ int MPO_Cartesian::checkPrerequisites() {
 }
 
 int MPO_Cartesian::checkComm() { return checks::checkCommunicator(*this, comm, checks::kCommCanonical, {}); }
+
+checks::Histories MPO_Cartesian::history() const {
+    return {checks::commHistory(comm, getId() == MPO_CALL_ID_CART_CREATE ? "comm_old" : "comm")};
+}
+
+void MPO_Cartesian::recordUsage() { our_comm_traces->findAndAddUsage(comm, getSourceLocation()); }
 
 bool MPO_Cartesian::isCartesian() const {
     if (m_topology == -2) {
@@ -61,7 +62,20 @@ int MPO_Cartesian::checkRankOfComm(const MPO_Callobject& call, const MPO_Comm& c
                                  {checks::commHistory(comm, "comm")});
 }
 
-int MPO_Cartesian::checkNewGrid(int ndims, const int* dims, const checks::Histories& histories) {
+int MPO_Cartesian::checkNotNegative(const MPO_Callobject& call, const MPO_Comm& comm, int bound,
+                                    TEPLAX_ERR_CODES code, const char* detail) {
+    if (bound >= 0 || !checks::gateOpen(MPO_MSG_TYPE_ERROR)) return 0;
+    return checks::reportFinding(call, MPO_MSG_TYPE_ERROR, code, detail, {checks::commHistory(comm, "comm")});
+}
+
+int MPO_Cartesian::checkNewGrid(int ndims, const int* dims, const int* periods) {
+    const checks::Histories histories = history();
+    checks::checkCommunicator(*this, comm, checks::kCommSpaced, histories);
+    checkGridDims(ndims, dims, histories);
+    return checks::checkArray(*this, periods, ndims, "periods", histories);
+}
+
+int MPO_Cartesian::checkGridDims(int ndims, const int* dims, const checks::Histories& histories) {
     if (ndims > 0 && !dims) return checks::checkArray(*this, dims, ndims, "dims", histories);
     int result = 0;
     bool positive = true;
@@ -69,7 +83,7 @@ int MPO_Cartesian::checkNewGrid(int ndims, const int* dims, const checks::Histor
     for (int i = 0; i < ndims; ++i) {
         const int d = dims[i];
         if (d > 0) {
-            total = total > kMaxTotal / d ? kMaxTotal : total * d;
+            total = timesCapped(total, d);
             continue;
         }
         positive = false;

@@ -5,23 +5,14 @@
 #ifndef MPO_CARTESIAN_H
 #define MPO_CARTESIAN_H
 
-#include <string>
-
 #include "MPO_Checks.h"
 #include "MPO_Communicatorhandler.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
 class MPO_Cartesian : public MPO_Communicatorhandler {
 public:
-    MPO_Cartesian() {}
-    MPO_Cartesian(MPO_Comm comm) : MPO_Communicatorhandler(comm) {}
-    ~MPO_Cartesian() override {}
-    int getFamilyId() const override { return FAMILY_ID_CALLOBJECT; }
+    using MPO_Communicatorhandler::MPO_Communicatorhandler;
     // The communicator check, then the structure check.
     int checkPrerequisites() override;
     // The canonical form, without a history.
@@ -31,6 +22,10 @@ public:
     // A rank of comm: below 0 error 83, at or above its size error 86; the
     // size is asked only of a usable communicator.  History "comm".
     static int checkRankOfComm(const MPO_Callobject& call, const MPO_Comm& comm, int rank);
+    // A bound of the arrays a query fills (maxdims, maxindex, ...): below 0
+    // an error with code and detail.  History "comm".
+    static int checkNotNegative(const MPO_Callobject& call, const MPO_Comm& comm, int bound, TEPLAX_ERR_CODES code,
+                                const char* detail);
 
     // How a new topology's size check words its findings.
     struct NewTopologyTexts {
@@ -48,11 +43,23 @@ public:
     static int checkNewTopologySize(const MPO_Callobject& call, const MPO_Comm& comm, long long total,
                                     const NewTopologyTexts& texts, const checks::Histories& histories);
 
+    // The product of a grid's dimensions, times d > 0, stops growing at
+    // kMaxProduct: far beyond any communicator, and far from overflow.
+    static constexpr long long kMaxProduct = 1LL << 62;
+    static long long timesCapped(long long product, int d) {
+        return product > kMaxProduct / d ? kMaxProduct : product * d;
+    }
+
 protected:
-    // The dimensions of a new grid on comm: every entry must be positive
-    // (error 46 each); a grid of positive entries then has its size judged.
-    // Without dims (a null pointer) there is no grid to judge.
-    int checkNewGrid(int ndims, const int* dims, const checks::Histories& histories);
+    // MPI_Cart_create and MPI_Cart_map: the communicator, which needs no
+    // topology; the new grid, every entry of dims positive (error 46 each)
+    // and then its size, judged only with dims given; then periods.
+    int checkNewGrid(int ndims, const int* dims, const int* periods);
+
+    // Under every finding: comm, "comm_old" in MPI_Cart_create.
+    checks::Histories history() const;
+    // comm's usage record, before the real call.
+    void recordUsage();
 
     // Whether comm is a usable communicator with a cartesian topology, which
     // the grid queries of the checks need: asked of the library at most once.
@@ -61,7 +68,39 @@ protected:
     int gridDimensions() const;
 
 private:
+    int checkGridDims(int ndims, const int* dims, const checks::Histories& histories);
+
     mutable int m_topology = -2;  // -2: not asked yet
+};
+
+// MPI_Cart_map and MPI_Graph_map: a new topology on comm, given by a count
+// and two arrays, and the rank this process would have in it.  Each call
+// judges them in its own checkPrerequisites, in its own file.
+template <class Family, MPO_CALL_ID Id, int (*Real)(MPI_Comm, int, const int*, const int*, int*)>
+class MPO_TopologyMap : public MPO_Call<Family, Id> {
+public:
+    MPO_TopologyMap() {}
+    MPO_TopologyMap(MPO_Comm comm, int count, const int* first, const int* second, int* newrank)
+        : MPO_Call<Family, Id>(comm), count(count), first(first), second(second), newrank(newrank) {}
+
+    int callNativeMPI() override {
+        checkPrerequisites();
+        this->recordUsage();
+        return Real(this->comm, count, first, second, newrank);
+    }
+    int checkPrerequisites() override;
+
+protected:
+    void fields(FieldVisitor& f) override {
+        const bool grid = Id == MPO_CALL_ID_CART_MAP;
+        f.wire("comm", this->comm); f.wire(grid ? "ndims" : "nnodes", count); f.label(grid ? "*dims" : "*index");
+        f.label(grid ? "*periods" : "*edges"); f.label("*newrank");
+    }
+
+    int count = -1;               // ndims or nnodes
+    const int* first = nullptr;   // dims or index
+    const int* second = nullptr;  // periods or edges
+    int* newrank = nullptr;
 };
 
 }  // namespace MPO

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "MPO_Cartesian.h"
+#include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
 
 namespace MPO {
@@ -24,12 +25,15 @@ int MPO_Graph::checkCommGraph() {
                                  ": Communicator has no graph structure ! ", {checks::commHistory(comm, "comm")});
 }
 
-int MPO_Graph::checkNewGraphSize(int nnodes, const checks::Histories& histories) {
-    return MPO_Cartesian::checkNewTopologySize(*this, comm, nnodes, MPO_Cartesian::kGraphTopology, histories);
+checks::Histories MPO_Graph::history() const {
+    return {checks::commHistory(comm, getId() == MPO_CALL_ID_GRAPH_CREATE ? "comm_old" : "comm")};
 }
 
-int MPO_Graph::checkNewGraphEdges(int nnodes, const int* index, const int* edges,
-                                  const checks::Histories& histories) {
+void MPO_Graph::recordUsage() { our_comm_traces->findAndAddUsage(comm, getSourceLocation()); }
+
+int MPO_Graph::checkNewGraph(int nnodes, const int* index, const int* edges) {
+    const checks::Histories histories = history();
+    MPO_Cartesian::checkNewTopologySize(*this, comm, nnodes, MPO_Cartesian::kGraphTopology, histories);
     if (nnodes < 1 || !checks::gateOpen(MPO_MSG_TYPE_ERROR)) return 0;
     if (!index) return checks::checkPointer(*this, index, "index", histories);
     int result = 0;

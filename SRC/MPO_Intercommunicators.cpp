@@ -1,6 +1,6 @@
 #include "MPO_Intercommunicators.h"
 
-#include "MPO_Checks.h"
+#include "MPO_ResourceGatherer.h"
 #include "MPO_Space.h"
 
 namespace MPO {
@@ -19,7 +19,9 @@ int MPO_Intercommunicators::checkCommIntercomm() {
     PMPI_Comm_test_inter(comm, &flag);
     if (flag) return 0;
     return checks::reportFinding(*this, MPO_MSG_TYPE_ERROR, ERR_COMM_NOT_INTERCOMM,
-                                 ": Communicator is no inter-communicator !", {checks::commHistory(comm, "comm")});
+                                 ": Communicator is no inter-communicator !", history());
 }
+
+void MPO_Intercommunicators::recordUsage() { our_comm_traces->findAndAddUsage(comm, getSourceLocation()); }
 
 }  // namespace MPO

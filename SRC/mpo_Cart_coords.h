@@ -1,33 +1,27 @@
-// MPI_Cart_coords.
+// MPI_Cart_coords: the rank is one of the communicator.
 #ifndef MPO_CART_COORDS_H
 #define MPO_CART_COORDS_H
 
 #include "MPO_Cartesian.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Cart_coords : public MPO_Cartesian {
+class MPO_Cart_coords : public MPO_Call<MPO_Cartesian, MPO_CALL_ID_CART_COORDS> {
 public:
-    MPO_Cart_coords();
-    MPO_Cart_coords(MPO_Comm comm, int rank, int maxdims, int* coords);
-    ~MPO_Cart_coords() override {}
+    MPO_Cart_coords() {}
+    MPO_Cart_coords(MPO_Comm comm, int rank, int maxdims, int* coords)
+        : MPO_Call(comm), rank(rank), maxdims(maxdims), coords(coords) {}
 
-    int getId() const override { return MPO_CALL_ID_CART_COORDS; }
-    std::string getCallname() const override { return callname("MPI_Cart_coords"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
     int callNativeMPI() override;
-    virtual int checkRank();
 
 protected:
-    int rank;
-    int maxdims;
-    int* coords;
+    void fields(FieldVisitor& f) override {
+        f.wire("comm", comm); f.wire("rank", rank); f.wire("maxdims", maxdims); f.label("*coords");
+    }
+
+    int rank = -2;
+    int maxdims = -1;
+    int* coords = nullptr;
 };
 
 }  // namespace MPO

@@ -1,38 +1,33 @@
-// MPI_Cart_create.
+// MPI_Cart_create: a new grid on an old communicator, which needs no
+// topology; the grid's communicator enters the registry.
 #ifndef MPO_CART_CREATE_H
 #define MPO_CART_CREATE_H
 
 #include "MPO_Cartesian.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Cart_create : public MPO_Cartesian {
+class MPO_Cart_create : public MPO_Call<MPO_Cartesian, MPO_CALL_ID_CART_CREATE> {
 public:
-    MPO_Cart_create();
-    MPO_Cart_create(MPO_Comm comm_old, int ndims, const int* dims, const int* periods, int reorder, MPI_Comm* comm_cart);
-    ~MPO_Cart_create() override {}
+    MPO_Cart_create() {}
+    MPO_Cart_create(MPO_Comm comm_old, int ndims, const int* dims, const int* periods, int reorder, MPI_Comm* comm_cart)
+        : MPO_Call(comm_old), ndims(ndims), dims(dims), periods(periods), reorder(reorder), comm_cart(comm_cart) {}
 
-    int getId() const override { return MPO_CALL_ID_CART_CREATE; }
-    std::string getCallname() const override { return callname("MPI_Cart_create"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
     int callNativeMPI() override;
     int followHandles(const RealFunction& real) override;
     int checkPrerequisites() override;
-    int checkComm() override;
-    virtual int checkTopologyCartNew();
 
 protected:
-    int ndims;
-    const int* dims;
-    const int* periods;
-    int reorder;
-    MPI_Comm* comm_cart;
+    void fields(FieldVisitor& f) override {
+        f.wire("comm_old", comm); f.wire("ndims", ndims); f.label("*dims"); f.label("*periods");
+        f.wire("reorder", reorder); f.label("*comm_cart");
+    }
+
+    int ndims = -1;
+    const int* dims = nullptr;
+    const int* periods = nullptr;
+    int reorder = 0;
+    MPI_Comm* comm_cart = nullptr;
 };
 
 }  // namespace MPO

@@ -1,32 +1,25 @@
-// MPI_Cart_rank.
+// MPI_Cart_rank: the coordinates of non-periodic dimensions must lie in
+// the grid.
 #ifndef MPO_CART_RANK_H
 #define MPO_CART_RANK_H
 
 #include "MPO_Cartesian.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Cart_rank : public MPO_Cartesian {
+class MPO_Cart_rank : public MPO_Call<MPO_Cartesian, MPO_CALL_ID_CART_RANK> {
 public:
-    MPO_Cart_rank();
-    MPO_Cart_rank(MPO_Comm comm, const int* coords, int* rank);
-    ~MPO_Cart_rank() override {}
+    MPO_Cart_rank() {}
+    MPO_Cart_rank(MPO_Comm comm, const int* coords, int* rank) : MPO_Call(comm), coords(coords), rank(rank) {}
 
-    int getId() const override { return MPO_CALL_ID_CART_RANK; }
-    std::string getCallname() const override { return callname("MPI_Cart_rank"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
     int callNativeMPI() override;
-    virtual int checkCoordinates();
+    int checkCoordinates();
 
 protected:
-    const int* coords;
-    int* rank;
+    void fields(FieldVisitor& f) override { f.wire("comm", comm); f.label("*coords"); f.label("*rank"); }
+
+    const int* coords = nullptr;
+    int* rank = nullptr;
 };
 
 }  // namespace MPO

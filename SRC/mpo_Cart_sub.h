@@ -1,32 +1,26 @@
-// MPI_Cart_sub.
+// MPI_Cart_sub: both pointers are checked and a null one stops the call;
+// the new communicator enters the registry.
 #ifndef MPO_CART_SUB_H
 #define MPO_CART_SUB_H
 
 #include "MPO_Cartesian.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Cart_sub : public MPO_Cartesian {
+class MPO_Cart_sub : public MPO_Call<MPO_Cartesian, MPO_CALL_ID_CART_SUB> {
 public:
-    MPO_Cart_sub();
-    MPO_Cart_sub(MPO_Comm comm, const int* remain_dims, MPI_Comm* newcomm);
-    ~MPO_Cart_sub() override {}
+    MPO_Cart_sub() {}
+    MPO_Cart_sub(MPO_Comm comm, const int* remain_dims, MPI_Comm* newcomm)
+        : MPO_Call(comm), remain_dims(remain_dims), newcomm(newcomm) {}
 
-    int getId() const override { return MPO_CALL_ID_CART_SUB; }
-    std::string getCallname() const override { return callname("MPI_Cart_sub"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
     int callNativeMPI() override;
     int followHandles(const RealFunction& real) override;
 
 protected:
-    const int* remain_dims;
-    MPI_Comm* newcomm;
+    void fields(FieldVisitor& f) override { f.wire("comm", comm); f.label("*remain_dims"); f.label("*newcomm"); }
+
+    const int* remain_dims = nullptr;
+    MPI_Comm* newcomm = nullptr;
 };
 
 }  // namespace MPO

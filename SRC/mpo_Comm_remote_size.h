@@ -1,31 +1,13 @@
-// MPI_Comm_remote_size.
+// MPI_Comm_remote_size: the family's checks alone.
 #ifndef MPO_COMM_REMOTE_SIZE_H
 #define MPO_COMM_REMOTE_SIZE_H
 
 #include "MPO_Intercommunicators.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Comm_remote_size : public MPO_Intercommunicators {
-public:
-    MPO_Comm_remote_size();
-    MPO_Comm_remote_size(MPO_Comm comm, int* size);
-    ~MPO_Comm_remote_size() override {}
-
-    int getId() const override { return MPO_CALL_ID_COMM_REMOTE_SIZE; }
-    std::string getCallname() const override { return callname("MPI_Comm_remote_size"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
-    int callNativeMPI() override;
-
-protected:
-    int* size;
-};
+using MPO_Comm_remote_size = MPO_InterQuery<MPO_CALL_ID_COMM_REMOTE_SIZE, PMPI_Comm_remote_size>;
+extern template class MPO_InterQuery<MPO_CALL_ID_COMM_REMOTE_SIZE, PMPI_Comm_remote_size>;
 
 }  // namespace MPO
 

@@ -1,34 +1,25 @@
-// MPI_Dims_create.
+// MPI_Dims_create: no communicator, only the dimensions are judged.
 #ifndef MPO_DIMS_CREATE_H
 #define MPO_DIMS_CREATE_H
 
 #include "MPO_Cartesian.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Dims_create : public MPO_Cartesian {
+class MPO_Dims_create : public MPO_Call<MPO_Cartesian, MPO_CALL_ID_DIMS_CREATE> {
 public:
-    MPO_Dims_create();
-    MPO_Dims_create(int nnodes, int ndims, int* dims);
-    ~MPO_Dims_create() override {}
+    MPO_Dims_create() {}
+    MPO_Dims_create(int nnodes, int ndims, int* dims) : nnodes(nnodes), ndims(ndims), dims(dims) {}
 
-    int getId() const override { return MPO_CALL_ID_DIMS_CREATE; }
-    std::string getCallname() const override { return callname("MPI_Dims_create"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
     int callNativeMPI() override;
     int checkPrerequisites() override;
-    virtual int checkDimsArray();
 
 protected:
-    int nnodes;
-    int ndims;
-    int* dims;
+    void fields(FieldVisitor& f) override { f.wire("nnodes", nnodes); f.wire("ndims", ndims); f.label("*dims"); }
+
+    int nnodes = -1;
+    int ndims = -1;
+    int* dims = nullptr;
 };
 
 }  // namespace MPO

@@ -1,39 +1,33 @@
-// MPI_Graph_create.
+// MPI_Graph_create: a new graph on an old communicator, which needs no
+// topology; the graph's communicator enters the registry.
 #ifndef MPO_GRAPH_CREATE_H
 #define MPO_GRAPH_CREATE_H
 
 #include "MPO_Graph.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Graph_create : public MPO_Graph {
+class MPO_Graph_create : public MPO_Call<MPO_Graph, MPO_CALL_ID_GRAPH_CREATE> {
 public:
-    MPO_Graph_create();
-    MPO_Graph_create(MPO_Comm comm_old, int nnodes, const int* index, const int* edges, int reorder, MPI_Comm* comm_graph);
-    ~MPO_Graph_create() override {}
+    MPO_Graph_create() {}
+    MPO_Graph_create(MPO_Comm comm_old, int nnodes, const int* index, const int* edges, int reorder, MPI_Comm* comm_graph)
+        : MPO_Call(comm_old), nnodes(nnodes), index(index), edges(edges), reorder(reorder), comm_graph(comm_graph) {}
 
-    int getId() const override { return MPO_CALL_ID_GRAPH_CREATE; }
-    std::string getCallname() const override { return callname("MPI_Graph_create"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
     int callNativeMPI() override;
     int followHandles(const RealFunction& real) override;
     int checkPrerequisites() override;
-    int checkComm() override;
-    virtual int checkTopologyNew();
-    virtual int checkEdgeArray();
 
 protected:
-    int nnodes;
-    const int* index;
-    const int* edges;
-    int reorder;
-    MPI_Comm* comm_graph;
+    void fields(FieldVisitor& f) override {
+        f.wire("comm_old", comm); f.wire("nnodes", nnodes); f.label("*index"); f.label("*edges");
+        f.wire("reorder", reorder); f.label("*comm_graph");
+    }
+
+    int nnodes = -1;
+    const int* index = nullptr;
+    const int* edges = nullptr;
+    int reorder = -1;
+    MPI_Comm* comm_graph = nullptr;
 };
 
 }  // namespace MPO

@@ -1,36 +1,31 @@
-// MPI_Graph_get.
+// MPI_Graph_get: both bounds must not be negative, and maxindex should
+// reach the size of the communicator.
 #ifndef MPO_GRAPH_GET_H
 #define MPO_GRAPH_GET_H
 
 #include "MPO_Graph.h"
-#include "MPO_Comm.h"
-#include "MPO_Datatype.h"
-#include "MPO_Group.h"
-#include "MPO_Op.h"
 
 namespace MPO {
 
-class MPO_Graph_get : public MPO_Graph {
+class MPO_Graph_get : public MPO_Call<MPO_Graph, MPO_CALL_ID_GRAPH_GET> {
 public:
-    MPO_Graph_get();
-    MPO_Graph_get(MPO_Comm comm, int maxindex, int maxedges, int* index, int* edges);
-    ~MPO_Graph_get() override {}
+    MPO_Graph_get() {}
+    MPO_Graph_get(MPO_Comm comm, int maxindex, int maxedges, int* index, int* edges)
+        : MPO_Call(comm), maxindex(maxindex), maxedges(maxedges), index(index), edges(edges) {}
 
-    int getId() const override { return MPO_CALL_ID_GRAPH_GET; }
-    std::string getCallname() const override { return callname("MPI_Graph_get"); }
-    std::ostream& debugout(std::ostream& os) const override;
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
     int callNativeMPI() override;
-    virtual int checkPrerequisites2();
-    virtual int checkMaxIndex();
-    virtual int checkMaxEdges();
+    int checkMaxIndex();
 
 protected:
-    int maxindex;
-    int maxedges;
-    int* index;
-    int* edges;
+    void fields(FieldVisitor& f) override {
+        f.wire("comm", comm); f.wire("maxindex", maxindex); f.wire("maxedges", maxedges); f.label("*index");
+        f.label("*edges");
+    }
+
+    int maxindex = -1;
+    int maxedges = -1;
+    int* index = nullptr;
+    int* edges = nullptr;
 };
 
 }  // namespace MPO
