@@ -96,9 +96,4 @@ std::string MPO_Callobject::callname(const char* mpiName) {
     return name;
 }
 
-std::ostream& MPO_Callobject::endEcho(std::ostream& os) {
-    if (INTERFACE_MODE == 1) os << ", ierror";
-    return os << ")" << std::endl;
-}
-
 }  // namespace MPO

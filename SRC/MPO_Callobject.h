@@ -21,16 +21,17 @@ public:
     MPO_Callobject& operator=(const MPO_Callobject&) = delete;
 
     int getFamilyId() const override { return FAMILY_ID_CALLOBJECT; }
-    // The header, then the fields of the class's list.
-    std::ostream& save(std::ostream& os) const override;
-    std::istream& restore(std::istream& is) override;
+    // The header, then the fields of the class's list: no class writes or
+    // reads its bytes by hand, so the two cannot drift apart.
+    std::ostream& save(std::ostream& os) const final;
+    std::istream& restore(std::istream& is) final;
     // The call's name and its fields in parentheses, one line.
     std::ostream& debugout(std::ostream& os) const override;
     virtual int checkPrerequisites() = 0;
     virtual int callNativeMPI() = 0;
     virtual int callDebugServer();
     // The name of the call table's row for the class's id.
-    virtual std::string getCallname() const;
+    std::string getCallname() const;
 
     // The real MPI function of a call bound to its arguments, as
     // followHandles runs it; it refers to a callable that outlives it.
@@ -76,12 +77,10 @@ protected:
     // The class's fields in the order of the call's arguments; the default
     // has none.
     virtual void fields(FieldVisitor&) {}
-    // Marks the object bad when the stream failed; returns the stream.
-    std::istream& finishRestore(std::istream& is);
-    // ", ierror" in Fortran mode, then the closing parenthesis and line end.
-    static std::ostream& endEcho(std::ostream& os);
 
 private:
+    // Marks the object bad when the stream failed; returns the stream.
+    std::istream& finishRestore(std::istream& is);
     void saveHeader(std::ostream& os) const;
     // False when the bytes ended within the header.
     bool restoreHeader(std::istream& is);
