@@ -361,13 +361,16 @@ checks::Histories MPO_Exchange::typeHistories() const {
             checks::datatypeHistory(recvtype, "recvtype")};
 }
 
-int MPO_Exchange::checkVectorType(const MPO_Datatype& datatype, const std::string& subject,
-                                  const checks::Histories& histories) {
-    const checks::DetailTable details = {
+checks::DetailTable MPO_Exchange::vectorTypeDetails(const std::string& subject) {
+    return {
         {ERR_DATATYPE_NULL, subject + " is MPI_DATATYPE_NULL!"},
         {ERR_DATATYPE_NOT_VALID, subject + " is not valid!"},
         {ERR_DATATYPE_NOT_COMMITTED, subject + " is not committed!"},
     };
+}
+
+int MPO_Exchange::checkVectorType(const MPO_Datatype& datatype, const checks::DetailTable& details,
+                                  const checks::Histories& histories) {
     return checkDatatypeReducedForm(datatype, checks::ReducedRows(), details, histories);
 }
 

@@ -166,9 +166,11 @@ protected:
     int checkBothSides();
     // The communicator's history, then the send type's and the receive type's.
     checks::Histories typeHistories() const;
-    // The datatype of a vector side, where only a null, invalid or
-    // uncommitted one is a finding; subject is the text before " is".
-    int checkVectorType(const MPO_Datatype& datatype, const std::string& subject,
+    // The texts of a vector side's datatype, where only a null, invalid or
+    // uncommitted one is a finding; subject is the text before " is".  A
+    // caller keeps them in a static: the check runs on every call.
+    static checks::DetailTable vectorTypeDetails(const std::string& subject);
+    int checkVectorType(const MPO_Datatype& datatype, const checks::DetailTable& details,
                         const checks::Histories& histories);
 
     const void* sendbuf = nullptr;

@@ -17,7 +17,8 @@ int MPO_Allgatherv::checkPrerequisites2() {
     if (!recvcounts) refused = true;
     checkCountArray(recvcounts, MSG_RECVCOUNT);
     analyseDisplacements(kGatherDisplacements, recvcounts, rdispls, recvtype, typeHistories());
-    checkVectorType(recvtype, ": Recvtype", typeHistories());
+    static const checks::DetailTable recvtypeDetails = vectorTypeDetails(": Recvtype");
+    checkVectorType(recvtype, recvtypeDetails, typeHistories());
     if (inPlace(sendbuf)) return 0;
     checkCount(sendcount, MSG_SENDCOUNT);
     checkDatatypeSendRecv(sendcount, sendtype, KIND_OF_COUNT_SEND, KIND_OF_COLLECTIVE_CALL_OTHER);

@@ -21,7 +21,8 @@ int MPO_Gatherv::checkPrerequisites2() {
         checkArrayGiven(recvcounts, "recvcounts");
         checkArrayGiven(rdispls, "displs");
         checkCountArray(recvcounts, MSG_RECVCOUNT);
-        checkVectorType(recvtype, ": recvtype", typeHistories());
+        static const checks::DetailTable recvtypeDetails = vectorTypeDetails(": recvtype");
+        checkVectorType(recvtype, recvtypeDetails, typeHistories());
         analyseDisplacements(kGatherDisplacements, recvcounts, rdispls, recvtype, typeHistories());
     }
     if (role == RootRole::Member || (role == RootRole::IntraRoot && !inPlace(sendbuf))) {

@@ -22,7 +22,8 @@ int MPO_Scatterv::checkPrerequisites2() {
         checkArrayGiven(sendcounts, "sendcounts");
         checkArrayGiven(sdispls, "displs");
         analyseDisplacements(kScatterDisplacements, sendcounts, sdispls, sendtype, histories);
-        checkVectorType(sendtype, ": Sendtype", histories);
+        static const checks::DetailTable sendtypeDetails = vectorTypeDetails(": Sendtype");
+        checkVectorType(sendtype, sendtypeDetails, histories);
     }
     // In place, the root keeps its own block where it is and receives nothing.
     const bool receives = role == RootRole::Member || (role == RootRole::IntraRoot && !inPlace(recvbuf));
