@@ -25,12 +25,6 @@ namespace {
 // many pairs per call and process the rest are only counted.
 const size_t kOverlapPairsReported = 10;
 
-// The full datatype check's words after the subject, by code.
-const checks::DetailTable& fullFormWords() {
-    static const checks::DetailTable words = checks::datatypeDetails("");
-    return words;
-}
-
 const char* subjectOf(KIND_OF_COUNT kind) {
     switch (kind) {
         case KIND_OF_COUNT_PLAIN:
@@ -146,10 +140,7 @@ int MPO_Collective::checkDatatypeSendRecv(int /*count*/, MPO_Datatype datatype, 
                                           KIND_OF_COLLECTIVE_CALL /*callKind*/) {
     const checks::Verdict v = checks::judgeDatatypeFull(datatype);
     if (!v) return 0;
-    const std::string subject = subjectOf(countKind);
-    checks::DetailTable details;
-    for (const auto& row : fullFormWords()) details.emplace_back(row.first, subject + row.second);
-    return checks::reportDatatypeVerdict(*this, v, details, commHistories());
+    return checks::reportDatatypeVerdict(*this, v, checks::datatypeDetails(subjectOf(countKind)), commHistories());
 }
 
 int MPO_Collective::checkReductionDatatype(int count, MPO_Datatype datatype, MPO_Op op,
@@ -362,11 +353,7 @@ checks::Histories MPO_Exchange::typeHistories() const {
 }
 
 checks::DetailTable MPO_Exchange::vectorTypeDetails(const std::string& subject) {
-    return {
-        {ERR_DATATYPE_NULL, subject + " is MPI_DATATYPE_NULL!"},
-        {ERR_DATATYPE_NOT_VALID, subject + " is not valid!"},
-        {ERR_DATATYPE_NOT_COMMITTED, subject + " is not committed!"},
-    };
+    return checks::datatypeDetails(subject, {ERR_DATATYPE_NULL, ERR_DATATYPE_NOT_VALID, ERR_DATATYPE_NOT_COMMITTED});
 }
 
 int MPO_Exchange::checkVectorType(const MPO_Datatype& datatype, const checks::DetailTable& details,

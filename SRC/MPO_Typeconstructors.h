@@ -90,7 +90,8 @@ protected:
     }
 
     int blocklength = -1;
-    Stride stride = Id == MPO_CALL_ID_TYPE_VECTOR ? -1 : 0;  // the values each class always started with
+    // What a restore that ends early leaves, and the echo then shows.
+    Stride stride = Id == MPO_CALL_ID_TYPE_VECTOR ? -1 : 0;
 };
 
 // MPI_Type_indexed and MPI_Type_hindexed: count block lengths and the
@@ -116,7 +117,8 @@ public:
     int checkBlocklengthArray() { return this->checkBlocklengths(array_of_blocklengths, this->oldtypeHistories()); }
 
 protected:
-    // MPI_Type_indexed's echo has always had two blanks before the displacements.
+    // MPI_Type_indexed's echo has two blanks before the displacements: logs
+    // are read and compared byte for byte.
     void fields(FieldVisitor& f) override {
         f.wire("count", this->count); f.label("*array_of_blocklengths");
         f.label(Id == MPO_CALL_ID_TYPE_INDEXED ? " *array_of_displacements" : "*array_of_displacements");

@@ -16,9 +16,10 @@ int MPO_Allgatherv::checkPrerequisites2() {
     checkArrayGiven(rdispls, "displs");
     if (!recvcounts) refused = true;
     checkCountArray(recvcounts, MSG_RECVCOUNT);
-    analyseDisplacements(kGatherDisplacements, recvcounts, rdispls, recvtype, typeHistories());
+    const checks::Histories histories = typeHistories();
+    analyseDisplacements(kGatherDisplacements, recvcounts, rdispls, recvtype, histories);
     static const checks::DetailTable recvtypeDetails = vectorTypeDetails(": Recvtype");
-    checkVectorType(recvtype, recvtypeDetails, typeHistories());
+    checkVectorType(recvtype, recvtypeDetails, histories);
     if (inPlace(sendbuf)) return 0;
     checkCount(sendcount, MSG_SENDCOUNT);
     checkDatatypeSendRecv(sendcount, sendtype, KIND_OF_COUNT_SEND, KIND_OF_COLLECTIVE_CALL_OTHER);

@@ -30,19 +30,21 @@ int MPO_Alltoallv::checkPrerequisites2() {
 // Side 1 is the send side, any other the receive side, where a pair type is
 // an error rather than a warning.
 int MPO_Alltoallv::checkDatatypeOfSender(const int* /*counts*/, MPO_Datatype datatype, int side) {
-    static const char* const subjects[] = {": Sendtype", ": Recvtype"};
-    const std::string s = subjects[side == 1 ? 0 : 1];
-    const checks::DetailTable details = {
-        {ERR_DATATYPE_NULL, s + " is MPI_DATATYPE_NULL!"},
-        {ERR_DATATYPE_NOT_VALID, s + " is not valid!"},
-        {ERR_DATATYPE_NOT_COMMITTED, s + " is not committed!"},
-        {WARN_DATATYPE_REDUCTION_C, s + " is for reduction functions!"},
-        {WARN_DATATYPE_OPTIONAL_C, s + " is optional!"},
-        {ERR_DATATYPE_IS_FORTRAN, s + " is Fortran-type!"},
+    // Built once: the check runs on every call, twice.
+    static const auto sideDetails = [](const std::string& s) -> checks::DetailTable {
+        return {
+            {ERR_DATATYPE_NULL, s + " is MPI_DATATYPE_NULL!"},
+            {ERR_DATATYPE_NOT_VALID, s + " is not valid!"},
+            {ERR_DATATYPE_NOT_COMMITTED, s + " is not committed!"},
+            {WARN_DATATYPE_REDUCTION_C, s + " is for reduction functions!"},
+            {WARN_DATATYPE_OPTIONAL_C, s + " is optional!"},
+            {ERR_DATATYPE_IS_FORTRAN, s + " is Fortran-type!"},
+        };
     };
+    static const checks::DetailTable details[] = {sideDetails(": Sendtype"), sideDetails(": Recvtype")};
     checks::ReducedRows rows;
     rows.reduction = rows.optional = rows.fortranInC = true;
-    checkDatatypeReducedForm(datatype, rows, details, typeHistories(), side != 1);
+    checkDatatypeReducedForm(datatype, rows, details[side == 1 ? 0 : 1], typeHistories(), side != 1);
     return 1;
 }
 

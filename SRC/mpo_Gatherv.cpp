@@ -22,8 +22,9 @@ int MPO_Gatherv::checkPrerequisites2() {
         checkArrayGiven(rdispls, "displs");
         checkCountArray(recvcounts, MSG_RECVCOUNT);
         static const checks::DetailTable recvtypeDetails = vectorTypeDetails(": recvtype");
-        checkVectorType(recvtype, recvtypeDetails, typeHistories());
-        analyseDisplacements(kGatherDisplacements, recvcounts, rdispls, recvtype, typeHistories());
+        const checks::Histories histories = typeHistories();
+        checkVectorType(recvtype, recvtypeDetails, histories);
+        analyseDisplacements(kGatherDisplacements, recvcounts, rdispls, recvtype, histories);
     }
     if (role == RootRole::Member || (role == RootRole::IntraRoot && !inPlace(sendbuf))) {
         checkCount(sendcount, MSG_SENDCOUNT);

@@ -54,8 +54,8 @@ int MPO_Type_struct::checkDatatypeArrayTypeStruct() {
             result = checks::reportDatatypeVerdict(*this, v, checks::DetailTable(), histories);
             continue;
         }
-        // The not-valid, null and C-type findings have always put no blank
-        // before the bracket.
+        // The not-valid, null and C-type findings put no blank before the
+        // bracket: log readers match these texts byte for byte.
         const bool blank = v.code != ERR_DATATYPE_NOT_VALID && v.code != ERR_DATATYPE_NULL && v.code != ERR_DATATYPE_IS_C;
         std::ostringstream detail;
         detail << ": datatype" << (blank ? " [" : "[") << i << "] " << checks::datatypeWords(v.code);
