@@ -131,7 +131,7 @@ void DebugServer::runMainLoop() {
     my_channel.stopReceiving();
     our_returns.close();
     PMPI_Finalize();
-    std::exit(serverExitStatus());
+    endServerProcess(serverExitStatus());
 }
 
 // While calls come, the server polls without pause: a checked call waits for

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -87,6 +88,14 @@ int serverExitStatus() {
               << std::endl;
     while (peerRunning()) ::usleep(10000);
     return 1;
+}
+
+void endServerProcess(int status) {
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::_exit(status);
 }
 
 }  // namespace MPO

@@ -1,5 +1,5 @@
-// The debug server's choice of log by TEPLAX_LOGFILE_TYPE, and the status
-// it ends the job with.
+// The debug server's choice of log by TEPLAX_LOGFILE_TYPE, the status it
+// ends the job with, and the end of its process.
 #ifndef MPO_SERVERLOG_H
 #define MPO_SERVERLOG_H
 
@@ -19,6 +19,13 @@ MPO_LogFile* createServerLog(int logfileType, DebugServer& server);
 // same parent) to end: the application's work after MPI_Finalize is not cut
 // short.
 int serverExitStatus();
+
+// Ends the server's process with status once its log is closed and the
+// library finalized: its own output on stdout and stderr is flushed, and
+// nothing else runs.  The process ran the application's main only up to
+// MPI_Init, so the application's exit handlers (atexit) and static
+// destructors, which run on every application process, do not run here.
+[[noreturn]] void endServerProcess(int status);
 
 }  // namespace MPO
 

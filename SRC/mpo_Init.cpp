@@ -9,11 +9,33 @@
 #include "mpo-envvar.h"
 #include "mpo-messenger.h"
 #include "mpo-profile-state.h"
+#include "mpo-serverlog.h"
 
 namespace MPO {
 
+namespace {
+
+// With one process the only process would be the server, and nobody would
+// run the application: a silent end with status 0 would pass for a run
+// that found nothing.
+[[noreturn]] void endJobOfOneProcess() {
+    std::cerr << "Teplax: this job has one process, and the checker needs one process more than the application: "
+                 "the last process of the job becomes the debug server. Nothing was run. Start the program with "
+                 "mpirun and one process more than it needs (mpirun -np 3 for two application processes)."
+              << std::endl;
+    MPO_Space::our_returns.close();
+    PMPI_Finalize();
+    endServerProcess(1);
+}
+
+}  // namespace
+
+// When the library fails to initialise, the checker does not start on this
+// process: its calls go to the library unchecked, and MPI_Init returns the
+// library's error.
 MPO_Init::MPO_Init(int* argc_, char*** argv_) : argc(argc_), argv(argv_) {
     nativeResult = PMPI_Init(argc, argv);
+    if (nativeResult != MPI_SUCCESS) return;
     startUp();
     our_threadlevel_required = 0;
     our_threadlevel_provided = 0;
@@ -78,6 +100,7 @@ int MPO_Init::callNativeMPI() {
 }
 
 int MPO_Init::callDebugServer() {
+    if (nativeResult != MPI_SUCCESS) return nativeResult;
     initResourceGatherers();
     return becomeServerOrWait();
 }
@@ -86,12 +109,13 @@ int MPO_Init::becomeServerOrWait() {
     int rank = -1, size = -1;
     PMPI_Comm_rank(MPI_COMM_WORLD, &rank);
     PMPI_Comm_size(MPI_COMM_WORLD, &size);
+    if (size == 1) endJobOfOneProcess();
     if (rank == size - 1) {
         DebugServer server(our_channel);
         server.runMainLoop();
     }
     our_channel.sendGroupAndWait(getFamilyId(), getId(), this, -1);
-    return 0;
+    return nativeResult;
 }
 
 }  // namespace MPO

@@ -40,7 +40,7 @@ protected:
     int initLogfile();
     int initResourceGatherers();
     // The second half: the server's main loop on the last rank, else send
-    // this call and wait for the release.
+    // this call and wait for the release; a job of one process ends here.
     int becomeServerOrWait();
 
     int* argc = nullptr;

@@ -23,6 +23,7 @@ MPO_Init_thread::MPO_Init_thread(int* argc_, char*** argv_, int required_, int* 
     argc = argc_;
     argv = argv_;
     nativeResult = PMPI_Init_thread(argc, argv, atMostServed(required), provided);
+    if (nativeResult != MPI_SUCCESS) return;
     if (provided) *provided = atMostServed(*provided);
     startUp();
     our_threadlevel_required = required;
@@ -69,14 +70,14 @@ int MPO_Init_thread::callNativeMPI() {
 
 // The thread-level warning leaves once per job, from world rank 0, ahead of
 // this call; a rank 0 that is itself the server (a job of one process)
-// has nobody to tell.
+// has nobody to tell.  Without the library there is no checker.
 int MPO_Init_thread::callDebugServer() {
+    if (nativeResult != MPI_SUCCESS) return nativeResult;
     int rank = -1, size = -1;
     PMPI_Comm_rank(MPI_COMM_WORLD, &rank);
     PMPI_Comm_size(MPI_COMM_WORLD, &size);
     if (rank == 0 && rank != size - 1) callNativeMPI();
-    MPO_Init::callDebugServer();
-    return 0;
+    return MPO_Init::callDebugServer();
 }
 
 }  // namespace MPO

@@ -14,6 +14,8 @@ Python program (PROGRAM.py) runs under the interpreter given as EXECUTABLE.
   @preload             the processes load the checker through LD_PRELOAD
                        (the library that TEPLAX_LIBRARY names), as a
                        program built without it, or a Python program, does
+  @direct              the program is started alone, without mpirun (one
+                       process), as a test driver or a shell starts it
   @exit CODE|timeout   expected exit status; "timeout": the job must still
                        be running when its time is up (a deadlocked run),
                        whether it then ends at once or has to be killed
@@ -25,9 +27,11 @@ Python program (PROGRAM.py) runs under the interpreter given as EXECUTABLE.
   @stderr TEXT         TEXT occurs in the job's standard error
   @stderr-count N TEXT TEXT occurs exactly N times in standard error
   @stdout TEXT         TEXT occurs in the job's standard output
+  @stdout-count N TEXT TEXT occurs exactly N times in standard output
   @log NAME            the log file to judge (default TeplaxLog.txt)
   @file NAME           a file NAME exists after the run
   @file-expect NAME TEXT   file NAME contains TEXT
+  @file-count NAME N TEXT  file NAME exists and contains TEXT exactly N times
   @no-file NAME        no file NAME exists after the run
   @ends TEXT           the log ends with TEXT (a line end may follow)
   @consecutive         the per-call notes carry the time stamps 1, 2, 3, ...
@@ -115,7 +119,7 @@ def main():
     source, case, exe, scratch, mpirun = sys.argv[1:6]
     directives = parse(source)[case]
     np_, args, env, seconds, expected_exit, log = "3", [], dict(os.environ), "30", "0", "TeplaxLog.txt"
-    preload = []
+    preload, direct = [], False
     launch = [exe, source] if source.endswith(".py") else [exe]
     for word, rest in directives:
         if word == "np":
@@ -125,6 +129,8 @@ def main():
                 print("case %s of %s: @preload needs TEPLAX_LIBRARY" % (case, os.path.basename(source)))
                 return 1
             preload = ["-x", "LD_PRELOAD=" + os.environ["TEPLAX_LIBRARY"]]
+        elif word == "direct":
+            direct = True
         elif word == "args":
             args = rest.split()
         elif word == "env":
@@ -139,7 +145,14 @@ def main():
     shutil.rmtree(scratch, ignore_errors=True)
     os.makedirs(scratch)
     env["TEPLAX_RUN_SECONDS"] = seconds
-    run = subprocess.run(["bash", mpirun, np_] + preload + launch + args, cwd=scratch, env=env,
+    if direct:
+        # As mpirun.sh limits a job; the preload goes into the environment.
+        if preload:
+            env["LD_PRELOAD"] = preload[1].partition("=")[2]
+        command = ["timeout", "--kill-after=5", seconds] + launch + args
+    else:
+        command = ["bash", mpirun, np_] + preload + launch + args
+    run = subprocess.run(command, cwd=scratch, env=env,
                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, errors="replace")
     failures = []
     if expected_exit == "timeout":
@@ -176,6 +189,10 @@ def main():
                 failures.append("stderr holds %r %d times, expected %s" % (t, run.stderr.count(t), n))
         elif word == "stdout" and rest not in run.stdout:
             failures.append("stdout lacks: %r" % rest)
+        elif word == "stdout-count":
+            n, _, t = rest.partition(" ")
+            if run.stdout.count(t) != int(n):
+                failures.append("stdout holds %r %d times, expected %s" % (t, run.stdout.count(t), n))
         elif word == "file" and not os.path.exists(os.path.join(scratch, rest)):
             failures.append("no file %s" % rest)
         elif word == "no-file" and os.path.exists(os.path.join(scratch, rest)):
@@ -185,6 +202,15 @@ def main():
             p = os.path.join(scratch, name)
             if not os.path.exists(p) or t not in open(p, errors="replace").read():
                 failures.append("file %s lacks %r" % (name, t))
+        elif word == "file-count":
+            name, _, rest2 = rest.partition(" ")
+            n, _, t = rest2.partition(" ")
+            p = os.path.join(scratch, name)
+            got = open(p, errors="replace").read().count(t) if os.path.exists(p) else None
+            if got is None:
+                failures.append("no file %s" % name)
+            elif got != int(n):
+                failures.append("file %s holds %r %d times, expected %s" % (name, t, got, n))
         elif word == "file-reject":
             name, _, t = rest.partition(" ")
             p = os.path.join(scratch, name)

@@ -1,5 +1,6 @@
 /* A correct program: every call is traced in order, nothing is found, the
- * log is closed and the job ends with status 0.
+ * log is closed and the job ends with status 0.  With one process there is
+ * nobody to run it: that is said, and the job ends with status 1.
 @case default
 @np 3
 @exit 0
@@ -11,8 +12,9 @@
 @reject all clients are pending
 @case one_process
 @np 1
-@expect-count 1 End of Logfile
-@reject On Call:
+@exit 1
+@stderr-count 1 the checker needs one process more than the application
+@no-file TeplaxLog.txt
 @case two_processes
 @np 2
 @expect On Call: MPI_Barrier
