@@ -4,12 +4,15 @@
 
 namespace MPO {
 
-// This library follows both pointers without testing them.
+// This library follows both pointers without testing them, except
+// remain_dims of a grid of no dimensions, which has no entry to read.  Of
+// a communicator that is no usable grid it reads remain_dims all the same.
 int MPO_Cart_sub::callNativeMPI() {
     checkPrerequisites();
-    checks::checkPointer(*this, remain_dims, "remain_dims", history());
+    const int entries = remain_dims ? 1 : isCartesian() ? gridDimensions() : 1;
+    checks::checkArray(*this, remain_dims, entries, "remain_dims", history());
     checks::checkPointer(*this, newcomm, "newcomm", history());
-    if (!remain_dims || !newcomm) {
+    if ((!remain_dims && entries > 0) || !newcomm) {
         recordUsage();
         return checks::refuseArgument(comm);
     }

@@ -1,5 +1,6 @@
-// MPI_Cart_sub: both pointers are checked and a null one stops the call;
-// the new communicator enters the registry.
+// MPI_Cart_sub: both pointers are checked and a null one stops the call
+// (remain_dims only where it has entries); the new communicator enters
+// the registry.
 #ifndef MPO_CART_SUB_H
 #define MPO_CART_SUB_H
 

@@ -8,6 +8,11 @@
 @stdout grid ok
 @no-findings
 @reject Text: NOTE: MPI_
+@case zero_dimensions
+@args zero
+@stdout zero ok
+@no-findings
+@reject Text: NOTE: MPI_
 @case grid_larger_than_comm
 @args larger
 @expect-count 4 ERROR: MPI_Cart_create: New topology is larger than old communicator:
@@ -161,6 +166,19 @@ int main(int argc, char** argv) {
         MPI_Comm_free(&row);
         MPI_Comm_free(&grid);
         if (rank == 0 && ok) printf("grid ok\n");
+    } else if (!strcmp(what, "zero")) {
+        /* A grid of no dimensions on each process: dims, periods and
+         * remain_dims have no entries, so null pointers are correct. */
+        int ok = MPI_Cart_create(MPI_COMM_SELF, 0, NULL, NULL, 0, &grid) == MPI_SUCCESS && grid != MPI_COMM_NULL;
+        MPI_Cartdim_get(grid, &n);
+        ok &= n == 0;
+        ok &= MPI_Cart_sub(grid, NULL, &row) == MPI_SUCCESS && row != MPI_COMM_NULL;
+        MPI_Comm_size(row, &n);
+        ok &= n == 1;
+        MPI_Comm_free(&row);
+        MPI_Comm_free(&grid);
+        MPI_Allreduce(MPI_IN_PLACE, &ok, 1, MPI_INT, MPI_LAND, MPI_COMM_WORLD);
+        if (rank == 0 && ok) printf("zero ok\n");
     } else if (!strcmp(what, "larger")) {
         int d[2] = {2, 3};
         MPI_Cart_create(MPI_COMM_WORLD, 2, d, periods, 0, &grid);
