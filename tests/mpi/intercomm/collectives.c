@@ -17,6 +17,14 @@
 @reject Error from rank
 @reject Warning from rank
 @stdout reduced 3
+@case alltoall_one_way
+@args one_way
+@expect-count 2 WARNING: MPI_Alltoall: Receive count= 0!
+@expect-count 3 WARNING: MPI_Alltoall: Send count= 0!
+@expect-count 5 Warning from rank
+@reject NOT equal
+@reject Error from rank
+@stdout one way 4
 @case bad_roots
 @args roots
 @expect-count 3 ERROR: MPI_Bcast: Rank of root is out of the remote group: rank = 2, size of remote group = 2
@@ -63,6 +71,13 @@ int main(int argc, char** argv) {
         int counts[3] = {inA ? 3 : 2, inA ? 3 : 2, inA ? -1 : 2};
         MPI_Reduce_scatter(in, got, counts, MPI_INT, MPI_SUM, inter);
         if (rank == 0) printf("reduced %d\n", got[0]);
+    } else if (!strcmp(what, "one_way")) {
+        /* A sends 4 to each process of B and receives nothing, B the
+         * reverse: only the counts of 0 are judged, not that a process's
+         * two counts differ. */
+        int out[12] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+        MPI_Alltoall(out, inA ? 4 : 0, MPI_INT, got, inA ? 0 : 4, MPI_INT, inter);
+        if (rank == 2) printf("one way %d\n", got[0] + got[1] + got[2] + got[3]);
     } else if (!strcmp(what, "roots")) {
         /* Every process refuses its own bad root at once. */
         const int root = inA ? (rank == 0 ? -3 : MPI_ANY_SOURCE) : 2;

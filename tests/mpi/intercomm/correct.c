@@ -11,6 +11,9 @@
 @case collectives
 @args collectives
 @stdout collectives ok
+@case alltoall_counts_across
+@args alltoall_counts_across
+@stdout alltoall ok
 */
 #include <stdio.h>
 #include <string.h>
@@ -76,6 +79,24 @@ int main(int argc, char** argv) {
         ok &= got[0] == remoteSize;
         MPI_Barrier(inter);
         if (rank == 0 && ok) printf("collectives ok\n");
+    } else if (!strcmp(what, "alltoall_counts_across")) {
+        /* Group A sends 4 to each process of B and receives 2 from each, B
+         * the reverse: the counts match across the groups, not within one
+         * process.  Many calls, as a solver's exchange makes them.  Entry k
+         * from local process s to local process d is
+         * 1000 * round + 100 * s + 10 * d + k. */
+        const int local = inA ? rank : rank - 2, sent = inA ? 4 : 2, received = inA ? 2 : 4;
+        int out[12], in[8];
+        for (int round = 0; round < 200; ++round) {
+            for (int d = 0; d < remoteSize; ++d)
+                for (int k = 0; k < sent; ++k) out[sent * d + k] = 1000 * round + 100 * local + 10 * d + k;
+            for (int i = 0; i < 8; ++i) in[i] = -1;
+            MPI_Alltoall(out, sent, MPI_INT, in, received, MPI_INT, inter);
+            for (int s = 0; s < remoteSize; ++s)
+                for (int k = 0; k < received; ++k) ok &= in[received * s + k] == 1000 * round + 100 * s + 10 * local + k;
+        }
+        MPI_Allreduce(MPI_IN_PLACE, &ok, 1, MPI_INT, MPI_LAND, MPI_COMM_WORLD);
+        if (rank == 0 && ok) printf("alltoall ok\n");
     }
     MPI_Comm_free(&inter);
     MPI_Comm_free(&half);
