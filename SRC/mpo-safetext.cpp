@@ -13,10 +13,11 @@ void appendHexByte(std::string& out, const char* prefix, unsigned char byte) {
 }
 
 // The length of the well-formed UTF-8 sequence at p that encodes a
-// character XML 1.0 allows, or 0 when there is none.
+// character XML 1.0 allows, or 0 when there is none.  DEL is a control
+// character too: XML takes it, HTML does not.
 std::size_t xmlCharLength(const unsigned char* p, const unsigned char* end) {
     const unsigned c = p[0];
-    if (c < 0x80) return c >= 0x20 || c == 0x09 || c == 0x0A || c == 0x0D ? 1 : 0;
+    if (c < 0x80) return (c >= 0x20 && c != 0x7F) || c == 0x09 || c == 0x0A || c == 0x0D ? 1 : 0;
     std::size_t length = 0;
     unsigned long code = 0, least = 0;
     if (c >= 0xC2 && c <= 0xDF) {
@@ -58,7 +59,7 @@ bool isXmlSafe(const char* text, std::size_t size) {
     const unsigned char* end = p + size;
     while (p < end) {
         // Printable ASCII, the common case, without the decoder.
-        if (*p >= 0x20 && *p < 0x80) {
+        if (*p >= 0x20 && *p < 0x7F) {
             ++p;
             continue;
         }
@@ -74,7 +75,7 @@ void appendXmlSafe(std::string& out, const char* text, std::size_t size) {
     const unsigned char* end = p + size;
     const unsigned char* clean = p;  // start of the run not yet copied
     while (p < end) {
-        if (*p >= 0x20 && *p < 0x80) {
+        if (*p >= 0x20 && *p < 0x7F) {
             ++p;
             continue;
         }

@@ -9,11 +9,12 @@
 
 namespace MPO {
 
-// Appends text with every byte that XML 1.0 cannot carry replaced by
-// "\xNN" (NN its value in upper-case hex): control characters other than
-// tab, line feed and carriage return, and every byte that is not part of a
-// well-formed UTF-8 sequence of a character XML allows (overlong forms,
-// surrogates, U+FFFE, U+FFFF, values above U+10FFFF, cut-off sequences).
+// Appends text with every byte that XML 1.0 cannot carry, and DEL, which
+// HTML cannot, replaced by "\xNN" (NN its value in upper-case hex): control
+// characters other than tab, line feed and carriage return, and every byte
+// that is not part of a well-formed UTF-8 sequence of a character XML
+// allows (overlong forms, surrogates, U+FFFE, U+FFFF, values above
+// U+10FFFF, cut-off sequences).
 // Everything else, markup included, is copied unchanged.
 void appendXmlSafe(std::string& out, const char* text, std::size_t size);
 std::string xmlSafe(const std::string& text);

@@ -136,22 +136,23 @@ TEST_F(LogHTMLTest, ApplicationTextIsEscaped) {
     EXPECT_EQ(MPO_LogHTML::escape("plain text, line 25"), "plain text, line 25");
 }
 
-// Control characters and bytes that are not UTF-8, in a file name and in a
-// text, are replaced as in the CUBE log, so that an HTML parser reads the
-// log; valid UTF-8 stays.
+// Control characters (DEL among them) and bytes that are not UTF-8, in a
+// file name, a text and a call, are replaced as in the CUBE log, so that an
+// HTML parser reads the log; valid UTF-8 stays.
 TEST_F(LogHTMLTest, WhatHtmlCannotCarryIsReplaced) {
     {
         MPO_LogHTML log(path, true);
-        MPO_MsgObject m(MPO_MSG_TYPE_ERROR, 1, 0, "bad \x02 \xFF text\n", "MPI_Send\x1b[1m", MPO_CALL_ID_SEND,
-                        ERR_COUNT_NEGATIVE, MPO_SourceLocation("dir/ctl\x01\x1b[31m\xFC\xC3\xA9.c", 5));
+        MPO_MsgObject m(MPO_MSG_TYPE_ERROR, 1, 0, "bad \x02 \xFF \x7ftext\n", "MPI_Send\x1b[1m\x7f", MPO_CALL_ID_SEND,
+                        ERR_COUNT_NEGATIVE, MPO_SourceLocation("dir/ctl\x01\x1b[31m\xFC\xC3\xA9\x7f.c", 5));
         log.getMsg(m);
     }
     const std::string page = readFile(path);
-    EXPECT_NE(page.find("Text: bad \\x02 \\xFF text<br><br>Call: MPI_Send\\x1B[1m</td>"
-                        "<td bgcolor=#FFBBFF>dir/ctl\\x01\\x1B[31m\\xFC\xC3\xA9.c line: 5</td>"),
+    EXPECT_NE(page.find("Text: bad \\x02 \\xFF \\x7Ftext<br><br>Call: MPI_Send\\x1B[1m\\x7F</td>"
+                        "<td bgcolor=#FFBBFF>dir/ctl\\x01\\x1B[31m\\xFC\xC3\xA9\\x7F.c line: 5</td>"),
               std::string::npos)
         << page;
-    for (const char* raw : {"\x01", "\x02", "\x1b", "\xFC", "\xFF"}) EXPECT_EQ(page.find(raw), std::string::npos);
+    for (const char* raw : {"\x01", "\x02", "\x1b", "\x7f", "\xFC", "\xFF"})
+        EXPECT_EQ(page.find(raw), std::string::npos);
     EXPECT_NE(system(("xmllint --html --noout " + path + " 2>&1 | grep -q .").c_str()), 0)
         << "the HTML parser reports something";
 }

@@ -18,7 +18,7 @@ TEST(SafeText, WhatXmlCannotCarryIsReplaced) {
     } cases[] = {
         {"plain text and markup", "a<b>&\"c\" ]]> d", "a<b>&\"c\" ]]> d"},
         {"tab, line feed, carriage return", "a\tb\nc\rd", "a\tb\nc\rd"},
-        {"other control characters", "a\x01" "b\x1b[31m\x7f", "a\\x01b\\x1B[31m\x7f"},
+        {"other control characters, DEL among them", "a\x01" "b\x1b[31m\x7f", "a\\x01b\\x1B[31m\\x7F"},
         {"a zero byte", std::string("a\0b", 3), "a\\x00b"},
         {"UTF-8 of two, three and four bytes", "M\xC3\xBCller \xE2\x82\xAC \xF0\x9F\x98\x80",
          "M\xC3\xBCller \xE2\x82\xAC \xF0\x9F\x98\x80"},
