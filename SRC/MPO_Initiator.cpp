@@ -96,13 +96,17 @@ int MPO_Initiator::enterRequest(int rc) {
     const MPI_Request made = *request;
     MPO_RequestRegistry& requests = registry();
     const bool persistent = kind == KIND_OF_REQUEST_PERSISTENT_INACTIVE;
-    const MPI_Request key = requests.created(made, persistent, isReceive(), request);
+    const MPO_SourceLocation where = getSourceLocation();
+    MPO_RequestRegistry::Origin origin;
+    origin.callId = getId();
+    origin.line = where.getCodeline();
+    origin.file = where.getFileName();
+    const MPI_Request key = requests.created(made, persistent, isReceive(), request, origin);
     if (before != made && before != MPI_REQUEST_NULL) {
         MPO_RequestRegistry::Overwrite by;
         by.callId = getId();
         by.comm = comm;
         by.datatype = datatype;
-        const MPO_SourceLocation where = getSourceLocation();
         by.line = where.getCodeline();
         by.file = where.getFileName();
         requests.overwritten(before, made, by);
@@ -113,10 +117,12 @@ int MPO_Initiator::enterRequest(int rc) {
 
 namespace {
 
-// The initiation that wrote over the request's variable, by name.
-std::string nameOfInitiation(const MPO_RequestRegistry::Overwrite& by) {
-    return MPO_Callobject::callname(by.passedName ? by.passedName : callNameOf(by.callId));
+// A call that made a request, or wrote over its variable, by name.
+std::string nameOfCall(int callId, const char* passedName) {
+    return MPO_Callobject::callname(passedName ? passedName : callNameOf(callId));
 }
+
+std::string nameOfInitiation(const MPO_RequestRegistry::Overwrite& by) { return nameOfCall(by.callId, by.passedName); }
 
 // The finding about one lost request: it names the initiation that wrote
 // over its variable, with that call's location and the histories of its
@@ -164,7 +170,9 @@ void MPO_Initiator::tellLostRequests(int entering) {
     for (const MPO_RequestRegistry::Lost& lost : our_requests.takeLostNews()) {
         if (!reported) continue;
         const MPO_MsgObject finding = lostFinding(lost);
-        const MPO_LostRequestNotice notice(keyOf(lost.handle), &finding);
+        const MPO_LostRequestNotice notice(keyOf(lost.handle), &finding,
+                                           nameOfCall(lost.made.callId, lost.made.passedName),
+                                           MPO_SourceLocation(lost.made.file, lost.made.line));
         our_channel.sendGroup(notice.getFamilyId(), notice.getId(), &notice, -1);
     }
 }

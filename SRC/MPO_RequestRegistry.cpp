@@ -28,6 +28,11 @@ void MPO_RequestRegistry::unmark(MPI_Request handle, Record& r) {
 }
 
 MPI_Request MPO_RequestRegistry::created(MPI_Request handle, bool persistent, bool receive, MPI_Request* variable) {
+    return created(handle, persistent, receive, variable, Origin());
+}
+
+MPI_Request MPO_RequestRegistry::created(MPI_Request handle, bool persistent, bool receive, MPI_Request* variable,
+                                         const Origin& made) {
     if (handle == MPI_REQUEST_NULL) return MPI_REQUEST_NULL;
     writtenOver(variable);
     Record& r = m_records[handle];
@@ -58,6 +63,8 @@ MPI_Request MPO_RequestRegistry::created(MPI_Request handle, bool persistent, bo
     r.receive = receive && !r.shared;
     r.variable = variable;
     r.serial = serial;
+    r.made = made;
+    r.made.file = made.line != 0 ? intern(made.file) : nullptr;
     ++m_live;
     return handle;
 }
@@ -135,7 +142,7 @@ MPO_RequestRegistry::Finding MPO_RequestRegistry::judgeCancel(Standing standing)
 
 // Freeing an active send is legal (the message still goes out); an active
 // receive freed leaves the program no way to know when its buffer is
-// filled.
+// filled, unless it was cancelled: then the free completes it.
 MPO_RequestRegistry::Finding MPO_RequestRegistry::judgeFree(const Record* r, MPI_Request handle) {
     switch (standingOf(r, handle)) {
         case Standing::Null:
@@ -145,9 +152,9 @@ MPO_RequestRegistry::Finding MPO_RequestRegistry::judgeFree(const Record* r, MPI
         case Standing::Stale:
             return Finding::NotValid;
         case Standing::Active:
-            return r->receive ? Finding::ActiveReceive : Finding::None;
+            return r->receive && !r->cancelled ? Finding::ActiveReceive : Finding::None;
         case Standing::Started:
-            return r->receive ? Finding::ActivePersistentReceive : Finding::None;
+            return r->receive && !r->cancelled ? Finding::ActivePersistentReceive : Finding::None;
         default:
             return Finding::None;
     }
@@ -157,7 +164,14 @@ void MPO_RequestRegistry::started(MPI_Request handle) {
     Record* r = find(handle);
     if (!r || r->live <= 0) return;
     unmark(handle, *r);
-    if (r->persistent) r->started = true;
+    if (!r->persistent) return;
+    r->started = true;
+    r->cancelled = false;
+}
+
+void MPO_RequestRegistry::cancelled(MPI_Request handle) {
+    Record* r = find(handle);
+    if (r && r->live > 0 && !r->shared) r->cancelled = true;
 }
 
 MPI_Request MPO_RequestRegistry::completed(Record* r, MPI_Request handle, MPI_Request* variable) {
@@ -331,7 +345,8 @@ void MPO_RequestRegistry::forgetStale() {
 std::vector<MPO_RequestRegistry::Lost> MPO_RequestRegistry::lostRequests() const {
     std::vector<Lost> lost;
     for (const auto& entry : m_records)
-        if (entry.second.live > 0 && entry.second.overwrite.marked()) lost.push_back({entry.first, entry.second.overwrite});
+        if (entry.second.live > 0 && entry.second.overwrite.marked())
+            lost.push_back({entry.first, entry.second.made, entry.second.overwrite});
     std::sort(lost.begin(), lost.end(),
               [](const Lost& a, const Lost& b) { return std::less<MPI_Request>()(a.handle, b.handle); });
     return lost;
@@ -343,7 +358,7 @@ std::vector<MPO_RequestRegistry::Lost> MPO_RequestRegistry::takeLostNews() {
         Record* r = find(handle);
         if (!r || r->live <= 0 || !r->overwrite.marked() || r->overwrite.told) continue;
         r->overwrite.told = true;
-        news.push_back({handle, r->overwrite});
+        news.push_back({handle, r->made, r->overwrite});
     }
     m_lostNews.clear();
     std::sort(news.begin(), news.end(),

@@ -55,7 +55,8 @@ public:
         IsNull,                   // MPI_REQUEST_NULL where a request must be (90)
         NotPersistent,            // start of a non-persistent request (92)
         StillActive,              // start of an active persistent request, or
-                                  // of one the same call starts before (91)
+                                  // of one the same call starts before (91);
+                                  // the call is refused
         ActiveReceive,            // free of an active receive (96)
         ActivePersistentReceive,  // free of a started persistent receive (97)
     };
@@ -74,15 +75,27 @@ public:
         bool marked() const { return callId != 0 || passedName != nullptr; }
     };
 
+    // The call that made a request (a checked one by its id, a
+    // passed-through one by its name) and its place.
+    struct Origin {
+        int callId = 0;
+        const char* passedName = nullptr;
+        const char* file = nullptr;  // kept interned by the registry
+        int line = 0;
+    };
+
     struct Record {
         int live = 0;  // requests that hold the value now; 0: stale
         bool persistent = false;
         bool started = false;
         bool receive = false;
+        bool cancelled = false;  // MPI_Cancel named it since it was made or
+                                 // last started
         bool shared = false;  // the library hands the value to several requests
                               // at once: never stale, never a receive
         MPI_Request* variable = nullptr;  // where the last request was written
         unsigned long serial = 0;         // when it was made (serial())
+        Origin made;                      // of the request that holds it alone
         Overwrite overwrite;
     };
 
@@ -92,9 +105,11 @@ public:
         Record* record;  // null for MPI_REQUEST_NULL and unknown values
     };
 
-    // A live request whose variable an initiation wrote over.
+    // A live request whose variable an initiation wrote over: the call that
+    // made it, and the one that wrote over it.
     struct Lost {
         MPI_Request handle;
+        Origin made;
         Overwrite overwrite;
     };
 
@@ -112,7 +127,9 @@ public:
     // request starts the value's record afresh.  Returns the key under which
     // the request tracker records its creation (the handle, or a key of its
     // own for a further request on a shared value; MPI_REQUEST_NULL for
-    // none).
+    // none).  made: the call that made it.
+    MPI_Request created(MPI_Request handle, bool persistent, bool receive, MPI_Request* variable,
+                        const Origin& made);
     MPI_Request created(MPI_Request handle, bool persistent, bool receive, MPI_Request* variable);
     // A value the library hands to many requests (learnt by asking it for a
     // request to MPI_PROC_NULL).
@@ -150,6 +167,9 @@ public:
     // return the tracker key whose free is to be recorded, MPI_REQUEST_NULL
     // for none.
     void started(MPI_Request handle);
+    // MPI_Cancel succeeded on the value: freeing the request is how the
+    // program may complete it.
+    void cancelled(MPI_Request handle);
     MPI_Request completed(Record* record, MPI_Request handle, MPI_Request* variable);
     MPI_Request completed(MPI_Request handle, MPI_Request* variable) { return completed(find(handle), handle, variable); }
     MPI_Request freed(MPI_Request handle, MPI_Request* variable);

@@ -77,7 +77,9 @@ void MPO_Requestcall::enterPassedRequest(MPI_Request* variable, MPI_Request befo
     MPO_RequestRegistry& requests = registry();
     const MPO_RequestRegistry::Record* known = requests.find(made);
     if (known && known->serial > since && known->live > 0) return;
-    const MPI_Request key = requests.created(made, false, std::strcmp(name, "MPI_Imrecv") == 0, variable);
+    MPO_RequestRegistry::Origin origin;
+    origin.passedName = name;
+    const MPI_Request key = requests.created(made, false, std::strcmp(name, "MPI_Imrecv") == 0, variable, origin);
     if (before != made && before != MPI_REQUEST_NULL) {
         MPO_RequestRegistry::Overwrite by;
         by.passedName = name;
@@ -95,8 +97,11 @@ const int kFortranSlots = 1 << 16;
 // Whether the library holds the request for its Fortran interface, which
 // makes requests without the checker (C code takes them over with
 // MPI_Request_f2c).  Only handle values are compared: nothing is read of
-// the value in question, which may be no request at all.
+// the value in question, which may be no request at all.  The library
+// answers a null pointer for a slot it does not hold, so 0 (what a static,
+// calloc'd or zeroed variable holds) is never one of its requests.
 bool handedToFortran(MPI_Request handle) {
+    if (handle == nullptr) return false;
     for (int slot = 0; slot < kFortranSlots; ++slot)
         if (PMPI_Request_f2c(slot) == handle) return true;
     return false;

@@ -54,8 +54,8 @@ protected:
     // as a pointer, and the call is refused (refused, refuseRequests).
     MPO_RequestRegistry::Finding settle(MPO_RequestRegistry::Finding finding, MPI_Request handle);
     // In place of the real call of a request call that holds a value no
-    // call made: MPI_ERR_REQUEST through the error handler of
-    // MPI_COMM_WORLD.
+    // call made, or of a start of an active request: MPI_ERR_REQUEST
+    // through the error handler of MPI_COMM_WORLD.
     static int refuseRequests();
     bool refused = false;
 

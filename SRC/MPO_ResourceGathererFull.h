@@ -4,10 +4,9 @@
 #ifndef MPO_RESOURCEGATHERERFULL_H
 #define MPO_RESOURCEGATHERERFULL_H
 
-#include <algorithm>
 #include <map>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "MPO_ResourceGatherer.h"
 #include "MPO_ResourceTrace.h"
@@ -38,8 +37,10 @@ public:
     void findAndSetFree(T handle, MPO_SourceLocation where) override {
         MPO_ResourceTrace* t = find(handle);
         if (!t) return;
-        if (!t->isFreed()) --m_notFreed;
+        const bool first = !t->isFreed();
+        if (first) --m_notFreed;
         t->setFree(where);
+        if (first && m_traceFree) addUsagePoint(m_points, t->getFreeTime(), onCurve());
     }
     void findAndSetCommit(T handle, MPO_SourceLocation where) override {
         if (MPO_ResourceTrace* t = find(handle)) t->setCommit(where);
@@ -64,8 +65,12 @@ public:
     // A handle value handed out again is a new handle: the old history
     // goes, also when the new creation has no location to start one with.
     void addAndSetCreation(T handle, MPO_SourceLocation where) override {
+        const int before = m_notFreed;
         this->remove(handle);
-        if (!where.isValidLocation()) return;
+        if (!where.isValidLocation()) {
+            if (m_notFreed != before) countNow();
+            return;
+        }
         MPO_ResourceTrace* t =
             new MPO_ResourceTrace(m_typeName, m_traceUsage, m_traceFree, m_traceCommit, m_traceCreation, m_traceDependency);
         m_traces[handle] = t;
@@ -73,7 +78,9 @@ public:
         const int inUse = this->getNumResourcesNotFreed();
         if (inUse > m_maxInUse) m_maxInUse = inUse;
         t->setCreation(where);
+        addUsagePoint(m_points, t->getCreationTime(), onCurve());
     }
+    // The history goes; the handle's lifetime stays on the curve.
     void remove(T handle) override {
         auto it = m_traces.find(handle);
         if (it == m_traces.end()) return;
@@ -92,24 +99,14 @@ public:
         }
     }
 
-    // The curve is computed afresh from the histories: each creation and
-    // each free gives the number of handles in use right after it.  Of two
-    // events at one time the one of the lower handle counts.
+    // The curve is recorded as the run goes: each creation and each free
+    // gives the number of handles in use right after it.  A history goes
+    // when its handle value is handed out again, the points of its
+    // lifetime stay.
     void printResourcesUsedGraph(std::ostream& os) override {
         if (!m_traceCreation) return;
-        const double now = PMPI_Wtime();
-        const InUse inUse(m_traces, m_traceFree);
-        std::vector<UsagePoints::Point> events;
-        for (const auto& entry : m_traces) {
-            const MPO_ResourceTrace& t = *entry.second;
-            events.push_back({t.getCreationTime(), inUse.at(t.getCreationTime())});
-            if (t.isFreed()) events.push_back({t.getFreeTime(), inUse.at(t.getFreeTime())});
-        }
-        std::stable_sort(events.begin(), events.end(),
-                         [](const UsagePoints::Point& a, const UsagePoints::Point& b) { return a.time < b.time; });
-        UsagePoints points;
-        for (const UsagePoints::Point& p : events) addUsagePoint(points, p.time, p.count);
-        addUsagePoint(points, now, getNumResourcesNotFreed());
+        UsagePoints points = m_points;
+        addUsagePoint(points, PMPI_Wtime(), getNumResourcesNotFreed());
         printUsagePoints(os, points);
     }
     void printResourcesUsedGraph(std::string fileName) override {
@@ -122,36 +119,18 @@ private:
         auto it = m_traces.find(handle);
         return it == m_traces.end() ? nullptr : it->second;
     }
-    // How many histories were in use (MPO_ResourceTrace::wasUsedAtTime) at a
-    // time, from the sorted creation times and the sorted times from which
-    // a freed history no longer counts: a history counts from its creation
-    // until its free, never before its creation.
-    class InUse {
-    public:
-        InUse(const std::map<T, MPO_ResourceTrace*>& traces, bool freesCount) {
-            for (const auto& entry : traces) {
-                const MPO_ResourceTrace& t = *entry.second;
-                m_created.push_back(t.getCreationTime());
-                if (freesCount && t.isFreed()) m_gone.push_back(std::max(t.getCreationTime(), t.getFreeTime()));
-            }
-            std::sort(m_created.begin(), m_created.end());
-            std::sort(m_gone.begin(), m_gone.end());
-        }
-        int at(double time) const {
-            const auto created = std::upper_bound(m_created.begin(), m_created.end(), time) - m_created.begin();
-            const auto gone = std::upper_bound(m_gone.begin(), m_gone.end(), time) - m_gone.begin();
-            return static_cast<int>(created - gone);
-        }
-
-    private:
-        std::vector<double> m_created, m_gone;
-    };
+    // The handles in use now, as the curve counts them: without the free
+    // part every history counts.
+    int onCurve() const { return m_traceFree ? m_notFreed : static_cast<int>(m_traces.size()); }
+    // A count changed without a history to take the time from.
+    void countNow() { addUsagePoint(m_points, PMPI_Wtime(), onCurve()); }
 
     std::map<T, MPO_ResourceTrace*> m_traces;
     bool m_traceUsage, m_traceFree, m_traceCommit, m_traceCreation, m_traceDependency;
     std::string m_typeName;
     int m_maxInUse = 0;
     int m_notFreed = 0;  // histories without a free record
+    UsagePoints m_points;
 };
 
 }  // namespace MPO

@@ -14,16 +14,21 @@ int MPO_Starts::checkPrerequisites() {
 int MPO_Starts::checkRequestCountArray() { return checkCountOfRequests(count, requests); }
 
 // A request that the same call starts at an earlier position is active by
-// the time the later one is started.
+// the time the later one is started.  A start of an active request is
+// refused: the library would start the communication a second time (the
+// peer then gets a message it never asked for) and, for one request twice
+// in one MPI_Startall, leave it in a state that no wait ends.
 int MPO_Starts::checkRequestArray() {
+    using F = MPO_RequestRegistry::Finding;
     MPO_RequestRegistry& registered = registry();
     int result = ERR_SUCCESS;
     for (int i = 0; i < size(); ++i) {
-        MPO_RequestRegistry::Finding f = settle(registered.judgeStart(requests[i]), requests[i]);
+        F f = settle(registered.judgeStart(requests[i]), requests[i]);
         registered.named(requests[i]);
         const bool again = startedBefore(i);
-        if (f == MPO_RequestRegistry::Finding::None && again) f = MPO_RequestRegistry::Finding::StillActive;
-        if (f != MPO_RequestRegistry::Finding::None) result = reportElement(f, i, requests[i]);
+        if (f == F::None && again) f = F::StillActive;
+        if (f == F::StillActive) refused = true;
+        if (f != F::None) result = reportElement(f, i, requests[i]);
     }
     return result;
 }

@@ -1,5 +1,6 @@
 // Family base of MPI_Start and MPI_Startall: the count and every request
-// judged before the real call, the requests activated once it succeeded.
+// judged before the real call (a start of an active request refuses the
+// call), the requests activated once it succeeded.
 #ifndef MPO_STARTS_H
 #define MPO_STARTS_H
 

@@ -495,15 +495,21 @@ void DebugServer::keepLostRequest(const MPO_ChannelGroup& g) {
 }
 
 // The requests a client has lost, restored from what it sent.
-std::vector<MPO_MsgObject> DebugServer::lostRequestsOf(int client) const {
-    std::vector<MPO_MsgObject> findings;
+std::vector<DebugServer::LostRequest> DebugServer::lostRequestsOf(int client) const {
+    std::vector<LostRequest> found;
     for (const auto& entry : lost_requests[static_cast<size_t>(client)]) {
-        MPO_MsgObject finding;
+        MPO_LostRequestNotice notice;
+        LostRequest lost;
         reader.restart(entry.second.data(), entry.second.size());
-        finding.restore(reader);
-        if (!finding.isBad()) findings.push_back(finding);
+        notice.restoreMade(reader);
+        if (!reader) continue;
+        lost.finding.restore(reader);
+        if (lost.finding.isBad()) continue;
+        lost.madeBy = notice.getMadeBy();
+        lost.madeAt = notice.getMadeAt();
+        found.push_back(lost);
     }
-    return findings;
+    return found;
 }
 
 // Each client's last calls, and the requests it lost that no call has
@@ -523,15 +529,18 @@ void DebugServer::reportDeadlock() {
             if (entry.getSourceLocation().isValidLocation()) entry.getSourceLocation().debugout(text);
             text << std::endl;
         }
-        const std::vector<MPO_MsgObject> lostHere = client_finished[j] ? std::vector<MPO_MsgObject>() : lostRequestsOf(j);
+        const std::vector<LostRequest> lostHere = client_finished[j] ? std::vector<LostRequest>() : lostRequestsOf(j);
         if (!lostHere.empty()) {
+            // Each by the call that made it, then the one that wrote over it.
             text << "Requests lost on node " << j << " (written over in their variable, never completed):" << std::endl;
-            for (const MPO_MsgObject& finding : lostHere) {
-                text << " " << finding.getCallinfo() << " at ";
-                finding.getSourceLocation().debugout(text);
+            for (const LostRequest& request : lostHere) {
+                text << " " << request.madeBy << " at ";
+                request.madeAt.debugout(text);
+                text << ", written over by " << request.finding.getCallinfo() << " at ";
+                request.finding.getSourceLocation().debugout(text);
                 text << std::endl;
+                lost.push_back(request.finding);
             }
-            lost.insert(lost.end(), lostHere.begin(), lostHere.end());
         }
         text << std::endl;
     }

@@ -76,7 +76,14 @@ private:
     void deadlockTest();
     void reportDeadlock();
     void keepLostRequest(const MPO_ChannelGroup& group);
-    std::vector<MPO_MsgObject> lostRequestsOf(int client) const;
+    // A lost request as a client told of it: the call that made it, its
+    // place, and the finding (which names the call that wrote over it).
+    struct LostRequest {
+        std::string madeBy;
+        MPO_SourceLocation madeAt;
+        MPO_MsgObject finding;
+    };
+    std::vector<LostRequest> lostRequestsOf(int client) const;
     void release(int client, long pause);
     void releaseWaiting();
     // Called once per pass, and per empty poll during start-up; arrived:
@@ -123,8 +130,8 @@ private:
     std::vector<std::string> call_names;  // by call id, filled on first use
     mutable MPO_ByteReader reader;
     std::vector<char> broken_said;  // per client: a broken group was said on stderr
-    // Per client: the requests it has lost, by key, as the bytes of the
-    // finding it sent (MPO_LostRequestNotice).
+    // Per client: the requests it has lost, by key, as the bytes it sent
+    // after the key (MPO_LostRequestNotice).
     std::vector<std::map<int64_t, std::vector<char>>> lost_requests;
 };
 

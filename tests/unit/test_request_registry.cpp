@@ -36,6 +36,8 @@ enum class Before {
     Inactive,        // a persistent send, not started
     Started,         // a persistent send, started
     StartedReceive,  // a persistent receive, started
+    CancelledReceive,         // an immediate receive, cancelled
+    CancelledStartedReceive,  // a persistent receive, started and cancelled
     Stale,           // an immediate send, completed
 };
 
@@ -90,6 +92,15 @@ void bring(MPO_RequestRegistry& r, Before before) {
         case Before::StartedReceive:
             made(r, H, true, true);
             r.started(H);
+            break;
+        case Before::CancelledReceive:
+            made(r, H, false, true);
+            r.cancelled(H);
+            break;
+        case Before::CancelledStartedReceive:
+            made(r, H, true, true);
+            r.started(H);
+            r.cancelled(H);
             break;
         case Before::Stale:
             made(r, H, false, false);
@@ -171,6 +182,11 @@ const Row kRows[] = {
     {"free_started_send", Before::Started, Event::Free, Finding::None, Standing::Stale, true, 0},
     {"free_started_receive", Before::StartedReceive, Event::Free, Finding::ActivePersistentReceive, Standing::Stale,
      true, 0},
+    // A cancelled receive is completed by its free.
+    {"free_cancelled_receive", Before::CancelledReceive, Event::Free, Finding::None, Standing::Stale, true, 0},
+    {"free_cancelled_started_receive", Before::CancelledStartedReceive, Event::Free, Finding::None, Standing::Stale,
+     true, 0},
+    {"complete_cancelled_receive", Before::CancelledReceive, Event::Complete, Finding::None, Standing::Stale, true, 0},
     // A receive on the shared value is complete already: no warning.
     {"free_one_of_two_shared", Before::SharedTwo, Event::Free, Finding::None, Standing::Active, true, 1},
     {"free_shared_receive", Before::SharedOne, Event::Free, Finding::None, Standing::SharedIdle, true, 0},
@@ -213,6 +229,25 @@ TEST(RequestRegistry, NullHandle) {
     EXPECT_FALSE(ends(r.freed(MPI_REQUEST_NULL, nullptr)));
 }
 
+// The mark of MPI_Cancel lasts for one activation of a persistent
+// receive: started again, its free is the free of an active receive.
+TEST(RequestRegistry, CancelMarksOneActivation) {
+    MPO_RequestRegistry r;
+    made(r, H, true, true);
+    r.started(H);
+    r.cancelled(H);
+    r.completed(H, nullptr);
+    r.started(H);
+    EXPECT_EQ(r.judgeFree(H), Finding::ActivePersistentReceive);
+    // A value handed out again starts unmarked.
+    const MPI_Request other = handle(2);
+    made(r, other, false, true);
+    r.cancelled(other);
+    r.completed(other, nullptr);
+    made(r, other, false, true);
+    EXPECT_EQ(r.judgeFree(other), Finding::ActiveReceive);
+}
+
 // A persistent request lives from its creation to MPI_Request_free, through
 // any number of starts and completions.
 TEST(RequestRegistry, PersistentRequestLivesUntilItsFree) {
@@ -244,7 +279,13 @@ TEST(RequestRegistry, RequestsLostByAnInitiationOverTheirVariable) {
     by.line = 12;
     std::string file = "app.c";
     by.file = file.c_str();
-    for (MPI_Request h : {copied, lost, freed}) made(r, h, false, true);
+    MPO_RequestRegistry::Origin origin;
+    origin.callId = 66;
+    origin.line = 10;
+    std::string madeIn = "made.c";
+    origin.file = madeIn.c_str();
+    for (MPI_Request h : {copied, freed}) made(r, h, false, true);
+    r.created(lost, false, true, nullptr, origin);
     made(r, persistent, true, false);
     r.markShared(shared);
     made(r, shared, false, false);
@@ -255,7 +296,8 @@ TEST(RequestRegistry, RequestsLostByAnInitiationOverTheirVariable) {
     r.overwritten(handle(9), next, by);            // an unseen value
     r.completed(copied, nullptr);
     r.freed(freed, nullptr);
-    file = "changed";  // the registry keeps its own copy of the name
+    file = "changed";  // the registry keeps its own copies of the names
+    madeIn = "changed";
 
     const std::vector<MPO_RequestRegistry::Lost> left = r.lostRequests();
     ASSERT_EQ(left.size(), 2u);
@@ -264,6 +306,11 @@ TEST(RequestRegistry, RequestsLostByAnInitiationOverTheirVariable) {
     EXPECT_EQ(left[0].overwrite.callId, 77);
     EXPECT_EQ(left[0].overwrite.line, 12);
     EXPECT_STREQ(left[0].overwrite.file, "app.c");
+    // Each lost request names the call that made it, and where.
+    EXPECT_EQ(left[0].made.callId, 66);
+    EXPECT_EQ(left[0].made.line, 10);
+    EXPECT_STREQ(left[0].made.file, "made.c");
+    EXPECT_EQ(left[1].made.line, 0);
 
     // The value handed out again starts without the mark.
     r.completed(lost, nullptr);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -269,7 +270,9 @@ TEST(FullTracker, UsageCurveFromTheHistories) {
     EXPECT_EQ(countsOf(curveOf(t)), (std::vector<int>{1, 2, 1, 1}));
 }
 
-// A value created again takes its earlier lifetime off the curve.
+// A value created again starts a new history; the earlier lifetime stays
+// on the curve, and so does one whose value is handed out again while it
+// is still in use (freed where the tracker could not see it).
 TEST(FullTracker, UsageCurveAfterAValueIsCreatedAgain) {
     DatatypeTracker t;
     t.addAndSetCreation(MPI_INT, at(1));
@@ -282,7 +285,38 @@ TEST(FullTracker, UsageCurveAfterAValueIsCreatedAgain) {
     tick();
     t.findAndSetFree(MPI_DOUBLE, at(5));
     tick();
-    EXPECT_EQ(countsOf(curveOf(t)), (std::vector<int>{1, 2, 1, 1}));
+    t.addAndSetCreation(MPI_INT, at(6));
+    tick();
+    t.addAndSetCreation(MPI_INT, kNowhere);
+    tick();
+    EXPECT_EQ(countsOf(curveOf(t)), (std::vector<int>{1, 2, 1, 2, 1, 1, 0, 0}));
+    EXPECT_EQ(t.getMaxNumResourcesUsed(), 2);
+}
+
+// A run far longer than the curve: a hundred handles in use at once, then
+// a handle value made and freed again and again.  The peak and the rounds
+// after it stay on the curve, in at most a few thousand points.
+TEST(FullTracker, UsageCurveOfALongRunKeepsItsPeakAndItsEnd) {
+    DatatypeTracker t;
+    std::vector<MPO_Datatype> handles;
+    for (int i = 0; i < 100; ++i) {
+        handles.push_back(MPO_Datatype(reinterpret_cast<MPI_Datatype>(static_cast<intptr_t>(0x1000 + 64 * i))));
+        if (i == 99) tick();
+        t.addAndSetCreation(handles.back(), at(1));
+    }
+    for (const MPO_Datatype& h : handles) t.findAndSetFree(h, at(2));
+    const int rounds = 20000;
+    for (int i = 0; i < rounds; ++i) {
+        t.addAndSetCreation(handles[99], at(3));
+        if (i + 1 < rounds) t.findAndSetFree(handles[99], at(4));
+    }
+    const std::vector<int> counts = countsOf(curveOf(t));
+    EXPECT_LE(counts.size(), UsagePoints::kMaxPoints + 2);
+    EXPECT_GE(counts.size(), UsagePoints::kMaxPoints / 2);
+    EXPECT_EQ(*std::max_element(counts.begin(), counts.end()), 100);
+    // Most points stand for the rounds after the peak.
+    EXPECT_GE(std::count(counts.begin(), counts.end(), 1), static_cast<long>(counts.size() / 2));
+    EXPECT_EQ(counts.back(), 1);
 }
 
 TEST_F(ScratchDir, FullTrackerWritesAFileOnlyWithHistories) {

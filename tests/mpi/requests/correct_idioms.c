@@ -6,7 +6,9 @@
  * MPI_Testsome polling; MPI_Waitall with null slots; persistent requests
  * started and completed twenty times with MPI_Startall and MPI_Waitall, then
  * waited for inactive and freed; four concurrent sends to MPI_PROC_NULL;
- * the free of an active send; a receive cancelled; calls on no requests at
+ * the free of an active send; a receive cancelled and waited for, one
+ * cancelled and freed, a started persistent receive cancelled and freed (the
+ * free completes a cancelled request); calls on no requests at
  * all (with null arrays too); a send the library rejects, then the variable
  * used again.  Both application ranks run every idiom against each other.
 @np 3
@@ -180,6 +182,13 @@ int main(int argc, char** argv) {
         CALL(Cancel, &r);
         CALL(Wait, &r, &status);
         CALL(Test_cancelled, &status, &flag);
+        CALL(Irecv, &in[0], 1, MPI_INT, other, 131, comm, &r);
+        CALL(Cancel, &r);
+        CALL(Request_free, &r);
+        CALL(Recv_init, &in[0], 1, MPI_INT, other, 132, comm, &persistent[0]);
+        CALL(Start, &persistent[0]);
+        CALL(Cancel, &persistent[0]);
+        CALL(Request_free, &persistent[0]);
     }
 
     /* No requests at all. */

@@ -3,11 +3,13 @@
  * location and the histories: rank 0 posts a receive for tag 1 and then
  * one for tag 2 into the same variable, and waits for the second; rank 1
  * sends tag 1 only and waits for a message from rank 0.  "hang": the
- * possible-deadlock report names the lost receive, and its Error follows.
- * "abort": rank 0 calls MPI_Abort instead of waiting; the Error is in the
- * log before the job ends.  "copied": the first receive was copied into an
- * array and the wait names both: nothing is lost, and the report names no
- * request.
+ * possible-deadlock report names the lost receive by its own line, then the
+ * receive that wrote over it, and its Error follows.  "ibarrier": the lost
+ * request is an MPI_Ibarrier (a call passed through, without a location)
+ * that rank 1 never joins: it is listed by its own name.  "abort": rank 0
+ * calls MPI_Abort instead of waiting; the Error is in the log before the
+ * job ends.  "copied": the first receive was copied into an array and the
+ * wait names both: nothing is lost, and the report names no request.
 @np 3
 @seconds 8
 @case hang
@@ -15,10 +17,16 @@
 @exit timeout
 @stderr-count 1 WARNING: all clients are pending! (Details see the LogFile)
 @expect-count 1 Error global message with  Text: WARNING: all clients are pending!
-@regex Requests lost on node 0 \(written over in their variable, never completed\):\n MPI_Irecv at lost_requests.c line: 49\n
+@regex Requests lost on node 0 \(written over in their variable, never completed\):\n MPI_Irecv at lost_requests.c line: 58, written over by MPI_Irecv at lost_requests.c line: 60\n\n
 @expect-count 1 Error from rank 0(Thread: 0) with  Text: ERROR: MPI_Irecv Request is still in use !! 
-@regex ERROR: MPI_Irecv Request is still in use !! \n\nArgument: request\n\nInformation for Resource of type MPI_Request:\ncreated at lost_requests.c line: 47\nnot yet freed.\n\nOn Call: MPI_Irecv From: lost_requests.c line: 49\n
+@regex ERROR: MPI_Irecv Request is still in use !! \n\nArgument: request\n\nInformation for Resource of type MPI_Request:\ncreated at lost_requests.c line: 58\nnot yet freed.\n\nOn Call: MPI_Irecv From: lost_requests.c line: 60\n
 @reject Requests lost on node 1
+@case ibarrier
+@args ibarrier
+@exit timeout
+@expect-count 1 Error global message with  Text: WARNING: all clients are pending!
+@regex Requests lost on node 0 \(written over in their variable, never completed\):\n MPI_Ibarrier at Unknown, written over by MPI_Irecv at lost_requests.c line: 60\n\n
+@expect-count 1 Error from rank 0(Thread: 0) with  Text: ERROR: MPI_Irecv Request is still in use !! 
 @case abort
 @args abort
 @exit 3
@@ -44,7 +52,10 @@ int main(int argc, char** argv) {
     MPI_SOURCEINFO_Init(&argc, &argv, HERE);
     MPI_SOURCEINFO_Comm_rank(MPI_COMM_WORLD, &rank, HERE);
     if (rank == 0) {
-        MPI_SOURCEINFO_Irecv(&a, 1, MPI_INT, 1, 1, MPI_COMM_WORLD, &r, HERE);
+        if (strcmp(scenario, "ibarrier") == 0)
+            MPI_Ibarrier(MPI_COMM_WORLD, &r);
+        else
+            MPI_SOURCEINFO_Irecv(&a, 1, MPI_INT, 1, 1, MPI_COMM_WORLD, &r, HERE);
         keep[0] = r;
         MPI_SOURCEINFO_Irecv(&b, 1, MPI_INT, 1, 2, MPI_COMM_WORLD, &r, HERE);
         keep[1] = r;

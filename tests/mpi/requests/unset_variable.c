@@ -5,10 +5,12 @@
  * MPI_ERR_REQUEST through the error handler of MPI_COMM_WORLD in place of
  * the real call; the program counts both and goes on to a clean end.  With
  * TEPLAX_DEBUG_MODE=-1 nothing is reported, and the calls are refused all
- * the same.  "fortran": a request that the library made for its Fortran
- * interface (here through its PMPI_ entries, as the Fortran bindings do)
- * and that C code takes over with MPI_Request_f2c is waited for without a
- * finding.
+ * the same.  "zero": on both ranks, the commonest unset value, 0 (a
+ * static variable, a calloc'd array, a zeroed struct), which the library
+ * answers for a Fortran handle it does not hold: refused the same way.
+ * "fortran": a request that the library made for its Fortran interface
+ * (here through its PMPI_ entries, as the Fortran bindings do) and that C
+ * code takes over with MPI_Request_f2c is waited for without a finding.
 @np 3
 @exit 0
 @case all
@@ -29,6 +31,17 @@
 @stdout refused 9 times, handler called 9 times
 @reject Error from rank
 @reject Warning from rank
+@case zero
+@args zero
+@stdout rank 0: refused 5 times, handler called 5 times
+@stdout rank 1: refused 5 times, handler called 5 times
+@expect-count 2 Error from rank 0(Thread: 0) with  Text: ERROR: MPI_Wait: Request 0 does not exist, is not / no more valid! 
+@expect-count 1 Error from rank 0(Thread: 0) with  Text: ERROR: MPI_Test: Request 0 does not exist, is not / no more valid! 
+@expect-count 1 Error from rank 0(Thread: 0) with  Text: ERROR: MPI_Start: Request 0 does not exist, is not / no more valid! 
+@expect-count 1 Error from rank 0(Thread: 0) with  Text: ERROR: MPI_Waitall: Request 1 does not exist, is not / no more valid! 
+@expect-count 5 Error from rank 0
+@expect-count 5 Error from rank 1
+@reject Warning from rank
 @case fortran
 @args fortran
 @no-findings
@@ -36,11 +49,17 @@
 @stdout received 7, handler called 0 times
 */
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include "teplax.h"
 
 static int handled = 0;
+static MPI_Request never_set;
+struct exchange {
+    int tag;
+    MPI_Request request;
+};
 
 static void count_errors(MPI_Comm* comm, int* code, ...) {
     (void)comm;
@@ -64,6 +83,19 @@ int main(int argc, char** argv) {
         MPI_Send(&x, 1, MPI_INT, 0, 9, MPI_COMM_SELF);
         MPI_Wait(&taken, MPI_STATUS_IGNORE);
         if (rank == 0) printf("received %d, handler called %d times\n", y, handled);
+    } else if (argc > 1 && strcmp(argv[1], "zero") == 0) {
+        MPI_Request* heap = calloc(2, sizeof *heap);
+        struct exchange zeroed;
+        memset(&zeroed, 0, sizeof zeroed);
+        heap[0] = MPI_REQUEST_NULL;
+        rc[0] = MPI_Wait(&never_set, MPI_STATUS_IGNORE);
+        rc[1] = MPI_Test(&heap[1], &flag, MPI_STATUS_IGNORE);
+        rc[2] = MPI_Start(&zeroed.request);
+        rc[3] = MPI_Waitall(2, heap, MPI_STATUSES_IGNORE);
+        rc[4] = MPI_Wait(&zeroed.request, MPI_STATUS_IGNORE);
+        for (i = 0; i < 5; ++i) refused += rc[i] == MPI_ERR_REQUEST;
+        printf("rank %d: refused %d times, handler called %d times\n", rank, refused, handled);
+        free(heap);
     } else if (rank == 0) {
         /* What an uninitialised variable may hold. */
         memset(&unset, 0x5a, sizeof unset);
