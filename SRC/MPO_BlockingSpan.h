@@ -49,25 +49,28 @@ public:
     // which the server learns of only here.
     static void enter(int passed) {
         if (passed != 0 || !MPO_Space::our_returns.counted()) notifyWaiting(passed);
-        if (MPO_Space::our_returns.counted()) MPO_Space::our_returns.countEntry();
-        s_open = s_inside = true;
+        if (MPO_Space::our_returns.counted())
+            MPO_Space::our_returns.countEntry();
+        else
+            s_open = s_inside = true;
     }
     // Its end: the real call has returned.
     static void leave() {
-        s_open = s_inside = false;
-        if (MPO_Space::our_returns.counted())
+        if (MPO_Space::our_returns.counted()) {
             MPO_Space::our_returns.countReturn();
-        else
-            notifyReturned();
+            return;
+        }
+        s_open = s_inside = false;
+        notifyReturned();
     }
 
     // While it lives an application callback runs: inside a span, the
     // client computes until the callback returns.  Outside one (a callback
     // of a call that does not block, or one nested in another callback) it
-    // costs one test.
+    // costs a look at the client's own words.
     class CallbackRun {
     public:
-        CallbackRun() : m_paused(s_inside) {
+        CallbackRun() : m_paused(inside()) {
             if (m_paused) pause();
         }
         ~CallbackRun() {
@@ -84,7 +87,7 @@ public:
     // runs: the client waits in it as in the real call around the callback.
     class InnerWait {
     public:
-        explicit InnerWait(bool mayBlock) : m_resumed(mayBlock && s_open && !s_inside) {
+        explicit InnerWait(bool mayBlock) : m_resumed(mayBlock && paused()) {
             if (m_resumed) resume();
         }
         ~InnerWait() {
@@ -98,26 +101,41 @@ public:
     };
 
 private:
-    static void pause() {
-        s_inside = false;
+    // Whether the client is inside a span, and whether a callback has
+    // paused one: a client that counts in shared words reads its own
+    // words, so that a call that runs no callback writes nothing more.
+    static bool inside() {
         if (MPO_Space::our_returns.counted())
+            return MPO_Space::our_returns.ownSpan() == MPO_ReturnCounters::Own::Inside;
+        return s_inside;
+    }
+    static bool paused() {
+        if (MPO_Space::our_returns.counted())
+            return MPO_Space::our_returns.ownSpan() == MPO_ReturnCounters::Own::Callback;
+        return s_open && !s_inside;
+    }
+    static void pause() {
+        if (MPO_Space::our_returns.counted()) {
             MPO_Space::our_returns.countCallback();
-        else
-            notifyReturned();
+            return;
+        }
+        s_inside = false;
+        notifyReturned();
     }
     static void resume() {
-        if (MPO_Space::our_returns.counted())
+        if (MPO_Space::our_returns.counted()) {
             MPO_Space::our_returns.countCallback();
-        else
-            notifyWaiting(0);
+            return;
+        }
+        notifyWaiting(0);
         s_inside = true;
     }
     static void notifyWaiting(int passed);
     static void notifyReturned();
 
     static inline bool s_armed = false;
-    // A span has started and not ended; the client counts as inside it
-    // (not in a callback that it runs).
+    // A client that tells by notices: a span has started and not ended,
+    // and the client counts as inside it (not in a callback it runs).
     static inline bool s_open = false;
     static inline bool s_inside = false;
 };

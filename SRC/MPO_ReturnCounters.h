@@ -38,6 +38,15 @@ public:
     // Client: an application callback starts, or ends, inside that real
     // call.
     void countCallback() { add(m_own[kEntries], kCallbackStep); }
+    // Client: where it stands itself, from its own words: outside any real
+    // call that may block, inside one, or in a callback that one runs.
+    enum class Own { Outside, Inside, Callback };
+    Own ownSpan() const {
+        const uint64_t entries = static_cast<uint64_t>(__atomic_load_n(&m_own[kEntries], __ATOMIC_RELAXED));
+        const int64_t returned = __atomic_load_n(&m_own[kReturns], __ATOMIC_RELAXED);
+        if (static_cast<int64_t>(entries & (kCallbackStep - 1)) == returned) return Own::Outside;
+        return (entries & kCallbackStep) != 0 ? Own::Callback : Own::Inside;
+    }
 
     // Server: whether client c's real calls are counted in shared words.
     bool counts(int c) const { return c >= 0 && static_cast<size_t>(c) < m_words.size() && m_words[c] != nullptr; }
