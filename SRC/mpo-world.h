@@ -25,6 +25,16 @@ inline T mapWorld(T value) {
     return value;
 }
 
+// The other way, for what the library hands a callback of the application:
+// the application world is MPI_COMM_WORLD to it, as it is in the calls the
+// application makes, unless checking is switched off.
+inline MPI_Comm worldShown(MPI_Comm comm) {
+    if (comm == MPI_COMM_NULL || comm != MPO_Space::our_mpi_comm_world ||
+        MPO_in_profile == MPO_PROFILE_SWITCHED_OFF)
+        return comm;
+    return MPI_COMM_WORLD;
+}
+
 // The attribute keys that the MPI library sets on its own MPI_COMM_WORLD
 // only: MPI_TAG_UB, MPI_HOST, MPI_IO, MPI_WTIME_IS_GLOBAL, MPI_UNIVERSE_SIZE,
 // MPI_APPNUM, MPI_LASTUSEDCODE.

@@ -1,10 +1,12 @@
 #include "mpo_Errhandler_create.h"
 
+#include "MPO_Callbacks.h"
+
 namespace MPO {
 
 int MPO_Errhandler_create::callNativeMPI() {
     checkPrerequisites();
-    return followHandles([&] { return PMPI_Errhandler_create(function, errhandler); });
+    return followHandles([&] { return PMPI_Errhandler_create(MPO_Callbacks::commErrhandler(function), errhandler); });
 }
 
 int MPO_Errhandler_create::followHandles(const RealFunction& real) {

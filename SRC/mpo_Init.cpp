@@ -58,6 +58,9 @@ int MPO_Init::initCommAndEnv() {
     PMPI_Comm_rank(MPI_COMM_WORLD, &rank);
     PMPI_Comm_size(MPI_COMM_WORLD, &size);
     PMPI_Comm_split(MPI_COMM_WORLD, rank == size - 1 ? 1 : 0, rank, &our_mpi_comm_world);
+    // The application world is MPI_COMM_WORLD to the application, by name
+    // too; a name the application gives it later replaces this one.
+    if (our_mpi_comm_world != MPI_COMM_NULL) PMPI_Comm_set_name(our_mpi_comm_world, "MPI_COMM_WORLD");
     our_channel.setCommunicator(MPI_COMM_WORLD);
     our_returns.open(MPI_COMM_WORLD, size - 1);
     MPO_run_state = MPO_RUN_SERVED;

@@ -1,5 +1,6 @@
 #include "mpo_Op_create.h"
 
+#include "MPO_Callbacks.h"
 #include "MPO_Op.h"
 #include "MPO_Checks.h"
 #include "MPO_ResourceGatherer.h"
@@ -11,7 +12,7 @@ int MPO_Op_create::checkPrerequisites() { return checks::checkPointer(*this, op,
 
 int MPO_Op_create::callNativeMPI() {
     checkPrerequisites();
-    return followHandles([&] { return PMPI_Op_create(function, commute, op); });
+    return followHandles([&] { return PMPI_Op_create(MPO_Callbacks::userOperator(function), commute, op); });
 }
 
 // A failed call made no operator: nothing is registered then.

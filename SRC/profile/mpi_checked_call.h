@@ -7,7 +7,9 @@
 // to the debug server and back.  The real call of a call that may block is
 // the span in which the client counts as blocked (MPO_BlockingSpan): the
 // call class makes it through realBlockingCall, and the client tells the
-// server when it starts and when it has returned.
+// server when it starts and when it has returned.  An application callback
+// that the real call runs interrupts the span; a call that may block made
+// inside such a callback is waited in as in the span.
 #ifndef MPI_CHECKED_CALL_H
 #define MPI_CHECKED_CALL_H
 
@@ -22,6 +24,7 @@ namespace MPO {
 template <bool MayBlock, class RealCall>
 inline int checkedCall(MPO_Callobject& call, RealCall real) {
     if (MPO_in_profile != MPO_PROFILE_CHECKING || MPO_run_state != MPO_RUN_SERVED) {
+        MPO_BlockingSpan::InnerWait inner(MayBlock);
         if (MPO_run_state == MPO_RUN_SERVED && followingHandles()) return call.followHandles(real);
         return real();
     }

@@ -3,26 +3,59 @@
 // being handled (from a callback that the library runs: a reduction
 // operator, an attribute copy or delete function, an error handler) or
 // while checking is switched off.  MPI_COMM_WORLD in any communicator
-// argument is the application world unless checking is switched off; the
-// four calls whose effect the real world must share are routed through the
-// one routine that each shares with its checked or unchecked twin, and so
-// are the attribute calls, which remember what is set on MPI_COMM_SELF.
+// argument is the application world unless checking is switched off, and
+// an application callback is handed on as its wrapper (MPO_Callbacks)
+// whatever the switch says; the four calls whose effect the real world
+// must share are routed through the one routine that each shares with its
+// checked or unchecked twin, and so are the attribute calls, which
+// remember what is set on MPI_COMM_SELF.
 #ifndef MPI_REAL_CALL_H
 #define MPI_REAL_CALL_H
 
 #include "MPO_SelfAttributes.h"
 #include "MPO_BlockingSpan.h"
+#include "MPO_Callbacks.h"
 #include "mpo-messenger.h"
 #include "mpo-world.h"
 #include "mpo-profile-state.h"
 
 namespace MPO {
 
+// What the library is handed of an argument: a communicator mapped, a
+// callback of the application as its wrapper, anything else as it is.
+template <class T>
+inline T handedOn(T value) {
+    return mapWorld(value);
+}
+inline MPI_User_function* handedOn(MPI_User_function* f) { return MPO_Callbacks::userOperator(f); }
+inline MPI_Comm_copy_attr_function* handedOn(MPI_Comm_copy_attr_function* f) { return MPO_Callbacks::commCopy(f); }
+inline MPI_Comm_delete_attr_function* handedOn(MPI_Comm_delete_attr_function* f) {
+    return MPO_Callbacks::commDelete(f);
+}
+inline MPI_Type_copy_attr_function* handedOn(MPI_Type_copy_attr_function* f) { return MPO_Callbacks::typeCopy(f); }
+inline MPI_Type_delete_attr_function* handedOn(MPI_Type_delete_attr_function* f) {
+    return MPO_Callbacks::typeDelete(f);
+}
+inline MPI_Win_copy_attr_function* handedOn(MPI_Win_copy_attr_function* f) { return MPO_Callbacks::winCopy(f); }
+inline MPI_Win_delete_attr_function* handedOn(MPI_Win_delete_attr_function* f) { return MPO_Callbacks::winDelete(f); }
+inline MPI_Comm_errhandler_function* handedOn(MPI_Comm_errhandler_function* f) {
+    return MPO_Callbacks::commErrhandler(f);
+}
+inline MPI_Win_errhandler_function* handedOn(MPI_Win_errhandler_function* f) { return MPO_Callbacks::winErrhandler(f); }
+inline MPI_File_errhandler_function* handedOn(MPI_File_errhandler_function* f) {
+    return MPO_Callbacks::fileErrhandler(f);
+}
+inline MPI_Grequest_query_function* handedOn(MPI_Grequest_query_function* f) { return MPO_Callbacks::grequestQuery(f); }
+inline MPI_Grequest_free_function* handedOn(MPI_Grequest_free_function* f) { return MPO_Callbacks::grequestFree(f); }
+inline MPI_Grequest_cancel_function* handedOn(MPI_Grequest_cancel_function* f) {
+    return MPO_Callbacks::grequestCancel(f);
+}
+
 template <auto Real>
 struct RealCall {
     template <class... Args>
     static auto call(Args... args) {
-        return Real(mapWorld(args)...);
+        return Real(handedOn(args)...);
     }
 };
 
@@ -104,11 +137,15 @@ inline auto passThrough(Args... args) {
 // now waits in the call (Passed names it in the deadlock report), and when
 // it has returned, as it does for a checked call's real call.  Nothing else
 // about the call reaches the server.  Before start-up and after
-// MPI_Finalize there is nobody to tell.
+// MPI_Finalize there is nobody to tell; inside an application callback that
+// interrupts the span of another call, the client waits in it as in that
+// span.
 template <auto Real, int Passed, class... Args>
 inline auto passThroughBlocking(Args... args) {
-    if (MPO_in_profile != MPO_PROFILE_CHECKING || MPO_run_state != MPO_RUN_SERVED)
+    if (MPO_in_profile != MPO_PROFILE_CHECKING || MPO_run_state != MPO_RUN_SERVED) {
+        MPO_BlockingSpan::InnerWait inner(true);
         return passThrough<Real>(args...);
+    }
     MPO_InCall inCall;
     MPO_BlockingSpan::enter(Passed);
     const auto result = RealCall<Real>::call(args...);

@@ -49,6 +49,7 @@ passthrough="
 300 Type_create_hindexed_block
 200 Type_get_contents File_get_view Type_match_size Win_create_errhandler File_create_errhandler
 200 Win_get_errhandler File_get_errhandler Win_set_errhandler File_set_errhandler
+200 Comm_create_keyval Type_create_keyval Win_create_keyval
 200 Win_fence Win_start Win_complete Win_wait Win_lock Win_unlock Win_free
 300 Mrecv Win_lock_all Win_unlock_all Win_flush Win_flush_all
 200 File_close File_set_view File_set_size File_preallocate File_set_info File_set_atomicity
@@ -62,7 +63,7 @@ passthrough="
 301 File_iread_all File_iwrite_all File_iread_at_all File_iwrite_at_all"
 passed=$(echo "$passthrough" | awk -v v="$mpi_version" 'NF && $1 <= v { for (i = 2; i <= NF; ++i) print $i }')
 n_all=$(echo "$passthrough" | awk 'NF { n += NF - 1 } END { print n }')
-[ "$n_all" -eq 141 ] || { echo "test list has $n_all pass-through names, not 141"; exit 1; }
+[ "$n_all" -eq 144 ] || { echo "test list has $n_all pass-through names, not 144"; exit 1; }
 
 expected=$( {
   for n in $plain; do
