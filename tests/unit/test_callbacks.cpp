@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "MPO_Callbacks.h"
+#include "app_world.h"
 #include "mpo-world.h"
 
 using namespace MPO;
@@ -97,22 +98,12 @@ void giveCancels(std::integer_sequence<int, N...>, MPI_Grequest_cancel_function*
 
 // A stand-in for the application world, split off as start-up does, and
 // the flag, restored afterwards.
-class Callbacks : public ::testing::Test {
+class Callbacks : public AppWorldTest {
 protected:
     void SetUp() override {
-        saved_world = MPO_Space::our_mpi_comm_world;
-        saved_flag = MPO_in_profile;
-        PMPI_Comm_split(MPI_COMM_WORLD, 0, 0, &app);
-        MPO_Space::our_mpi_comm_world = app;
+        AppWorldTest::SetUp();
         seen = Seen();
     }
-    void TearDown() override {
-        MPO_Space::our_mpi_comm_world = saved_world;
-        MPO_in_profile = saved_flag;
-        PMPI_Comm_free(&app);
-    }
-    MPI_Comm app = MPI_COMM_NULL, saved_world = MPI_COMM_NULL;
-    int saved_flag = 0;
 };
 
 TEST_F(Callbacks, OneWrapperPerFunctionAndNoneForPredefinedOrNull) {

@@ -2,30 +2,14 @@
 // routines that keep the real world in step with the application world.
 #include <gtest/gtest.h>
 
+#include "app_world.h"
 #include "mpo-world.h"
 
 using namespace MPO;
 
 namespace {
 
-// A stand-in for the application world, split off as start-up does, and
-// the flag, restored afterwards.
-class World : public ::testing::Test {
-protected:
-    void SetUp() override {
-        saved_world = MPO_Space::our_mpi_comm_world;
-        saved_flag = MPO_in_profile;
-        PMPI_Comm_split(MPI_COMM_WORLD, 0, 0, &app);
-        MPO_Space::our_mpi_comm_world = app;
-    }
-    void TearDown() override {
-        MPO_Space::our_mpi_comm_world = saved_world;
-        MPO_in_profile = saved_flag;
-        PMPI_Comm_free(&app);
-    }
-    MPI_Comm app = MPI_COMM_NULL, saved_world = MPI_COMM_NULL;
-    int saved_flag = 0;
-};
+class World : public AppWorldTest {};
 
 TEST_F(World, MappedUnlessSwitchedOffOrBeforeStartUp) {
     struct Case {
